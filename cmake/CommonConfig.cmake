@@ -1,0 +1,16 @@
+# One place for the language level, warnings and Qt hygiene; every target links it.
+add_library(cookbook_common INTERFACE)
+target_compile_features(cookbook_common INTERFACE cxx_std_20)
+target_compile_options(cookbook_common INTERFACE
+  -Wall -Wextra -pedantic -Wold-style-cast -Wnon-virtual-dtor)
+target_compile_definitions(cookbook_common INTERFACE
+  QT_NO_CAST_FROM_ASCII
+  QT_NO_CAST_TO_ASCII
+  QT_NO_URL_CAST_FROM_STRING
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+  QT_NO_FOREACH
+  QT_USE_QSTRINGBUILDER)
+if(COOKBOOK_SANITIZE)
+  target_compile_options(cookbook_common INTERFACE -fsanitize=${COOKBOOK_SANITIZE} -fno-omit-frame-pointer)
+  target_link_options(cookbook_common INTERFACE -fsanitize=${COOKBOOK_SANITIZE})
+endif()
