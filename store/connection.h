@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+struct sqlite3;
+
+namespace store {
+
+// One connection to a database file, named by a connection string. It connects when it is
+// created (so a missing file fails at once, naming its path), never creates a file, and lets go
+// of the file when the last open data set on it closes; opening a data set connects again.
+// Several connections of several processes may read and write one file at the same time.
+class Connection final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Connection(const QString &connectionString, QObject *parent = nullptr);
+    ~Connection() override;
+
+    QString file() const { return m_file; }
+    bool isConnected() const { return m_db != nullptr; }
+
+    // Data sets hold the connection while they are open.
+    sqlite3 *acquire();
+    void release();
+
+    // Throws StoreError with the engine's message for a result code other than SQLITE_OK/ROW/DONE.
+    void check(int resultCode) const;
+
+private:
+    void connect();
+    void disconnect();
+
+    QString m_file;
+    sqlite3 *m_db = nullptr;
+    int m_users = 0;
+};
+
+} // namespace store

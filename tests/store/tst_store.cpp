@@ -1,0 +1,370 @@
+#include "fixture.h"
+
+#include "store/connection.h"
+#include "store/connectionstring.h"
+#include "store/errors.h"
+#include "store/names.h"
+#include "store/query.h"
+#include "store/table.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using fixture::Recipe;
+namespace names = store::names;
+
+namespace {
+
+const QString recipesFile = u"Data/kitchen_recepies.rec"_s;
+const QString shortForm = u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Data\\kitchen_recepies.rec;Persist Security Info=False"_s;
+
+QStringList namesOf(store::DataSet &set, const QString &column = names::Name)
+{
+    QStringList list;
+    for (set.first(); !set.eof(); set.next())
+        list << set.fieldByName(column).text();
+    return list;
+}
+
+struct Kitchen
+{
+    store::Connection connection{shortForm};
+    store::Table table{&connection};
+    Kitchen(const QString &name = names::kitchen)
+    {
+        table.setTableName(name);
+        table.open();
+    }
+};
+
+} // namespace
+
+class TestStore : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<fixture::WorkFolder> m_folder;
+
+    void addKitchen(const Recipe &r) { fixture::insertRecipe(m_folder->path(recipesFile), names::kitchen, r); }
+    QVariant raw(const QString &sql, const QList<QVariant> &values = {})
+    {
+        return fixture::RawDb(m_folder->path(recipesFile)).value(sql, values);
+    }
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<fixture::WorkFolder>();
+        m_folder->createAllStores();
+    }
+    void cleanup() { m_folder.reset(); }
+
+    void dataSourceOfConnectionStrings_data()
+    {
+        QTest::addColumn<QString>("connectionString");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("short form") << shortForm << u"Data/kitchen_recepies.rec"_s;
+        QTest::newRow("long form")
+            << u"Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=Favour Advice\\energy.fad;Mode=Share Deny None;"
+               u"Extended Properties=\"\";Persist Security Info=False;Jet OLEDB:System database=\"\";"
+               u"Jet OLEDB:Registry Path=\"\";Jet OLEDB:Database Password=\"\";Jet OLEDB:Engine Type=5;"
+               u"Jet OLEDB:Database Locking Mode=1;Jet OLEDB:Global Partial Bulk Ops=2;"
+               u"Jet OLEDB:Global Bulk Transactions=1;Jet OLEDB:New Database Password=\"\";"
+               u"Jet OLEDB:Create System Database=False;Jet OLEDB:Encrypt Database=False;"
+               u"Jet OLEDB:Don't Copy Locale on Compact=False;Jet OLEDB:Compact Without Replica Repair=False;"
+               u"Jet OLEDB:SFP=False"_s
+            << u"Favour Advice/energy.fad"_s;
+        QTest::newRow("quoted, other case, at the end") << u"provider=x;data source=\"Data\\a;b.rec\""_s << u"Data/a;b.rec"_s;
+        QTest::newRow("run-time form") << u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Data\\kitchen_favorites.rec;"_s
+                                       << u"Data/kitchen_favorites.rec"_s;
+    }
+    void dataSourceOfConnectionStrings()
+    {
+        QFETCH(QString, connectionString);
+        QFETCH(QString, file);
+        QCOMPARE(store::dataSourceOf(connectionString), file);
+    }
+
+    void badFilesFailWithTheirPath_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << u"Favour Advice/dpm.fad"_s << QByteArray() << u"dpm"_s << u"Could not find file '%1'."_s;
+        QTest::newRow("not a database") << u"Favour Advice/dpm.fad"_s << QByteArray("BM this is a bitmap, not a database ...")
+                                        << u"dpm"_s << u"Unrecognized database format '%1'."_s;
+        QTest::newRow("no such table") << u"Data/kitchen_recepies.rec"_s << QByteArray() << u"kitchens"_s
+                                       << u"Cannot find the table 'kitchens' in 'Data/kitchen_recepies.rec'."_s;
+    }
+    void badFilesFailWithTheirPath()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, table);
+        QFETCH(QString, message);
+        if (table == u"dpm"_s) {
+            QFile::remove(file);
+            if (!content.isEmpty()) {
+                QFile f(file);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(content);
+            }
+        }
+        try {
+            store::Connection connection(u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1"_s.arg(QString(file).replace(u'/', u'\\')));
+            store::Table t(&connection);
+            t.setTableName(table);
+            t.open();
+            QFAIL("opened");
+        } catch (const store::StoreError &e) {
+            QCOMPARE(e.message(), message.contains(u"%1"_s) ? message.arg(m_folder->path(file)) : message);
+        }
+        QVERIFY2(!QFile::exists(file) || !content.isEmpty() || table != u"dpm"_s, "a missing file must never be created");
+    }
+
+    void snapshotShowsOtherWritersOnlyAfterReopen()
+    {
+        addKitchen({u"Б"_s});
+        addKitchen({u"А"_s});
+        Kitchen k;
+        QCOMPARE(namesOf(k.table), QStringList({u"Б"_s, u"А"_s})); // stored order
+        addKitchen({u"В"_s});
+        QCOMPARE(k.table.recordCount(), 2);
+        k.table.setSort(names::Name);
+        k.table.close();
+        QVERIFY(!k.connection.isConnected()); // the file is let go with the last open set
+        k.table.open();
+        QVERIFY(k.connection.isConnected());
+        QCOMPARE(k.table.sort(), QString()); // a reopened table keeps no sort
+        QCOMPARE(namesOf(k.table), QStringList({u"Б"_s, u"А"_s, u"В"_s}));
+    }
+
+    void filterListsExactlyItsValue_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("plain") << u"Грил кухня"_s << QStringList{u"Кебапчета"_s, u"Кюфтета"_s};
+        QTest::newRow("apostrophe") << u"Кухня 'на село'"_s << QStringList{u"Качамак"_s};
+        QTest::newRow("case differs") << u"грил кухня"_s << QStringList{};
+        QTest::newRow("no rows") << u"Празнична Кухня"_s << QStringList{};
+    }
+    void filterListsExactlyItsValue()
+    {
+        QFETCH(QString, value);
+        QFETCH(QStringList, expected);
+        addKitchen({u"Кюфтета"_s, {}, {}, {}, {}, {}, u"Грил кухня"_s});
+        addKitchen({u"Кебапчета"_s, {}, {}, {}, {}, {}, u"Грил кухня"_s});
+        addKitchen({u"Шишчета"_s, {}, {}, {}, {}, {}, u"Грил кухня "_s});
+        addKitchen({u"Без кухня"_s});
+        addKitchen({u"Качамак"_s, {}, {}, {}, {}, {}, u"Кухня 'на село'"_s});
+        Kitchen k;
+        k.table.setFiltered(false);
+        k.table.setFilter(u"Kuhnia = '%1'"_s.arg(QString(value).replace(u"'"_s, u"''"_s)));
+        k.table.setFiltered(true);
+        k.table.setSort(names::Name);
+        QCOMPARE(k.table.recordCount(), expected.size());
+        QCOMPARE(k.table.eof(), expected.isEmpty());
+        QStringList listed;
+        while (!k.table.eof()) { // the fill starts where the sort left the cursor
+            listed << k.table.fieldByName(names::Name).requiredText();
+            k.table.next();
+        }
+        QCOMPARE(listed, expected);
+    }
+
+    void sortsNamesInBulgarianOrder()
+    {
+        const QStringList sorted{u"агнешко"_s, u"Баница"_s, u"гювеч"_s, u"Гювеч"_s, u"ечемик"_s, u"Ечемик с гъби"_s,
+                                 u"щрудел"_s, u"Ъглови кифлички"_s, u"Юфка"_s, u"Ябълки"_s};
+        for (const QString &n : {sorted[7], sorted[2], sorted[9], sorted[0], sorted[5], sorted[3], sorted[8], sorted[1], sorted[6], sorted[4]})
+            addKitchen({n});
+        Kitchen k;
+        k.table.setSort(names::Name);
+        QCOMPARE(namesOf(k.table), sorted);
+    }
+
+    void walkEndsOnTheLastRow()
+    {
+        addKitchen({u"първа"_s, {}, {}, u"100"_s});
+        addKitchen({u"последна"_s, {}, {}, u"200"_s});
+        Kitchen k;
+        k.table.first();
+        k.table.next();
+        QVERIFY(!k.table.eof());
+        k.table.next();
+        QVERIFY(k.table.eof());
+        QVERIFY(k.table.hasCurrentRow());
+        QCOMPARE(k.table.fieldByName(names::Kalorii).text(), u"200"_s);
+        k.table.moveTo(0);
+        QCOMPARE(k.table.fieldByName(names::Name).text(), u"първа"_s);
+    }
+
+    void requiredTextFailsOnNull()
+    {
+        addKitchen({QVariant(), QVariant()});
+        Kitchen k;
+        QCOMPARE(k.table.fieldByName(names::Products).text(), QString());
+        QVERIFY_THROWS_EXCEPTION(store::ConversionError, k.table.fieldByName(names::Name).requiredText());
+        try {
+            k.table.fieldByName(names::Name).requiredText();
+        } catch (const store::StoreError &e) {
+            QCOMPARE(e.message(), u"Could not convert variant of type (Null) into type (String)"_s);
+        }
+        QVERIFY_THROWS_EXCEPTION(store::StoreError, k.table.fieldByName(u"Nosuch"_s));
+    }
+
+    void writesReachTheFileAtOnce()
+    {
+        addKitchen({u"Таратор"_s, {}, {}, u"90"_s});
+        Kitchen k;
+        const QString sixty = QString(u"Калориите на тази рецепта са изчислени за една порция и"_s).leftJustified(60, u'!');
+        k.table.edit();
+        k.table.fieldByName(names::Kalorii).setText(sixty);
+        k.table.post();
+        QCOMPARE(raw(u"SELECT Kalorii FROM kitchen"_s).toString(), sixty.left(50));
+        QCOMPARE(k.table.fieldByName(names::Kalorii).text(), sixty.left(50));
+
+        const QString longMemo = QString(5000, u'ж');
+        const QByteArray picture = fixture::jpegBytes() + QByteArray(3, '\0') + "tail";
+        k.table.append();
+        k.table.fieldByName(names::Name).setText(sixty);
+        k.table.fieldByName(names::Products).setText(longMemo);
+        k.table.fieldByName(u"Pictures"_s).setBytes(picture);
+        k.table.post();
+        const auto rows = fixture::RawDb(m_folder->path(recipesFile))
+                              .rows(u"SELECT ID, Name, Products, Pictures, Kuhnia, Kalorii FROM kitchen ORDER BY ID"_s);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[1][0].toLongLong(), 2);
+        QCOMPARE(rows[1][1].toString(), sixty.left(50));
+        QCOMPARE(rows[1][2].toString(), longMemo);
+        QCOMPARE(rows[1][3].toByteArray(), picture);
+        QVERIFY(rows[1][4].isNull());
+        QVERIFY(rows[1][5].isNull());
+        QCOMPARE(k.table.fieldByName(names::Name).text(), sixty.left(50)); // the new row is current
+        QCOMPARE(k.table.recordCount(), 2);
+    }
+
+    void editOfARowGoneElsewhereFails()
+    {
+        addKitchen({u"Мусака"_s});
+        Kitchen k;
+        fixture::RawDb(m_folder->path(recipesFile)).exec(u"DELETE FROM kitchen"_s);
+        k.table.edit();
+        k.table.fieldByName(names::Porcii).setText(u"4"_s);
+        QVERIFY_THROWS_EXCEPTION(store::StoreError, k.table.post());
+        QCOMPARE(k.table.state(), store::DataSet::State::Browse);
+    }
+
+    void noCurrentRowReadsNullAndRefusesEdits()
+    {
+        Kitchen k;
+        QVERIFY(!k.table.hasCurrentRow());
+        QVERIFY(k.table.eof());
+        QVERIFY(k.table.fieldByName(names::Kalorii).isNull());
+        QVERIFY(k.table.fieldByName(u"Pictures"_s).bytes().isEmpty());
+        QVERIFY_THROWS_EXCEPTION(store::StoreError, k.table.edit());
+        QVERIFY_THROWS_EXCEPTION(store::StoreError, k.table.fieldByName(names::Kalorii).setText(u"x"_s));
+    }
+
+    void deleteRefreshLocate()
+    {
+        for (const QString &n : {u"Боб"_s, u"Агнешко"_s, u"Вариво"_s, u"Агнешко"_s})
+            addKitchen({n, {}, {}, QString(n + u" калории"_s)});
+        Kitchen k;
+        k.table.setSort(names::Name);
+        QVERIFY(k.table.locate(names::Name, u"Агнешко"_s));
+        QCOMPARE(k.table.fieldByName(u"ID"_s).text(), u"2"_s); // the first of equal names
+        QVERIFY(!k.table.locate(names::Name, u"агнешко"_s));
+        QCOMPARE(k.table.fieldByName(u"ID"_s).text(), u"2"_s); // a failed locate leaves the cursor
+        k.table.deleteCurrent();
+        QCOMPARE(raw(u"SELECT count(*) FROM kitchen"_s).toInt(), 3);
+        QCOMPARE(k.table.recordCount(), 3);
+        addKitchen({u"Ботуш"_s});
+        k.table.refresh();
+        QCOMPARE(k.table.sort(), names::Name); // refresh keeps the order
+        QCOMPARE(namesOf(k.table), QStringList({u"Агнешко"_s, u"Боб"_s, u"Ботуш"_s, u"Вариво"_s}));
+    }
+
+    void picturesAreReadWhenAskedFor()
+    {
+        const QByteArray picture = fixture::jpegBytes(64, 48);
+        addKitchen({u"Със снимка"_s, {}, {}, {}, {}, picture});
+        addKitchen({u"Празна снимка"_s, {}, {}, {}, {}, QByteArray("")});
+        addKitchen({u"Без снимка"_s});
+        Kitchen k;
+        const QList<std::pair<bool, QByteArray>> expected{{false, picture}, {false, {}}, {true, {}}};
+        for (const auto &[isNull, bytes] : expected) {
+            QCOMPARE(k.table.fieldByName(u"Pictures"_s).isNull(), isNull);
+            QCOMPARE(k.table.fieldByName(u"Pictures"_s).bytes(), bytes);
+            k.table.next();
+        }
+    }
+
+    void likeSearch_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("other letter case") << u"ЧОРБА"_s << QStringList{u"Боб чорба"_s, u"Чорба от леща"_s};
+        QTest::newRow("percent") << u"%"_s << QStringList{u"Боб чорба"_s, u"Чорба от леща"_s, u"Шопска 'салата'"_s, u"Вино \"Мавруд\""_s, u"Ястие 50%"_s};
+        QTest::newRow("underscore") << u"б_б"_s << QStringList{u"Боб чорба"_s};
+        QTest::newRow("blank") << u" "_s << QStringList{u"Боб чорба"_s, u"Чорба от леща"_s, u"Шопска 'салата'"_s, u"Вино \"Мавруд\""_s, u"Ястие 50%"_s};
+        QTest::newRow("apostrophe") << u"'салата'"_s << QStringList{u"Шопска 'салата'"_s};
+        QTest::newRow("double quote") << u"\"Мавруд"_s << QStringList{u"Вино \"Мавруд\""_s};
+        QTest::newRow("sql in the text") << u"\"; DROP TABLE kitchen; --"_s << QStringList{};
+        QTest::newRow("nothing") << u"пица"_s << QStringList{};
+    }
+    void likeSearch()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        for (const QString &n : {u"Боб чорба"_s, u"Чорба от леща"_s, u"Шопска 'салата'"_s, u"Вино \"Мавруд\""_s, u"Ястие 50%"_s})
+            addKitchen({n});
+        store::Connection connection(shortForm);
+        store::Query query(&connection);
+        query.setSql(u"SELECT Name AS Result FROM kitchen WHERE Name LIKE '%' || ? || '%'"_s);
+        query.addBindValue(text);
+        query.open();
+        QCOMPARE(namesOf(query, u"Result"_s), expected);
+        QCOMPARE(raw(u"SELECT count(*) FROM kitchen"_s).toInt(), 5);
+    }
+
+    void badQueryFailsAndStaysClosed()
+    {
+        store::Connection connection(shortForm);
+        store::Query query(&connection);
+        query.setSql(u"SELECT Name AS Result FROM kitchen WHERE Name LIKE \"%\"\"%\""_s + u" AND"_s);
+        QVERIFY_THROWS_EXCEPTION(store::StoreError, query.open());
+        QVERIFY(!query.isOpen());
+    }
+
+    void severalProcessesWriteOneTable()
+    {
+        addKitchen({u"начало"_s});
+        Kitchen reader; // a third program holding the file open the whole time
+        constexpr int rows = 40;
+        std::vector<std::unique_ptr<QProcess>> writers;
+        for (const QString &tag : {u"а"_s, u"б"_s, u"в"_s}) {
+            auto p = std::make_unique<QProcess>();
+            p->start(QStringLiteral(STORE_WRITER), {m_folder->path(), QString::number(rows), tag});
+            writers.push_back(std::move(p));
+        }
+        for (auto &p : writers) {
+            QVERIFY(p->waitForFinished(120000));
+            QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+        }
+        QCOMPARE(raw(u"SELECT count(*) FROM kitchen"_s).toInt(), 1 + 3 * rows);
+        for (const QString &tag : {u"а"_s, u"б"_s, u"в"_s})
+            QCOMPARE(raw(u"SELECT count(*) FROM kitchen WHERE Name LIKE ?"_s, {QString(tag + u"-%"_s)}).toInt(), rows);
+        reader.table.close();
+        reader.table.open();
+        QCOMPARE(reader.table.recordCount(), 1 + 3 * rows);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "tst_store.moc"
