@@ -1,0 +1,68 @@
+#pragma once
+
+#include "store/datasource.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+namespace shell {
+
+// A control that, while bound, shows one column of its data source's current row and follows
+// the row as the cursor moves or the row changes; unbound, it shows nothing.
+template <typename Control>
+class DataBound : public Control
+{
+public:
+    using Control::Control;
+
+    void bind(store::DataSource *source, const QString &column)
+    {
+        unbindQuietly();
+        m_source = source;
+        m_column = column;
+        m_connection = QObject::connect(source, &store::DataSource::dataChanged, this, [this] { refresh(); });
+        refresh();
+    }
+    void unbind()
+    {
+        unbindQuietly();
+        show(QString());
+    }
+    bool isBound() const { return m_source != nullptr; }
+    QString column() const { return m_column; }
+
+private:
+    void unbindQuietly()
+    {
+        QObject::disconnect(m_connection);
+        m_source = nullptr;
+        m_column.clear();
+    }
+    void refresh()
+    {
+        store::DataSet *set = m_source->dataSet();
+        show(set->isOpen() ? set->fieldByName(m_column).text() : QString());
+    }
+    void show(QString text)
+    {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+        if constexpr (std::is_base_of_v<QPlainTextEdit, Control>)
+            this->setPlainText(text);
+        else
+            this->setText(text);
+    }
+
+    QPointer<store::DataSource> m_source;
+    QString m_column;
+    QMetaObject::Connection m_connection;
+};
+
+using DBText = DataBound<QLabel>;
+using DBEdit = DataBound<QLineEdit>;
+using DBMemo = DataBound<QPlainTextEdit>;
+
+} // namespace shell

@@ -1,0 +1,211 @@
+#include "dlgnastroiki.h"
+
+#include "artwidgets.h"
+#include "guard.h"
+#include "inifile.h"
+#include "dialogs.h"
+#include "texts.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPainter>
+#include <QTextEdit>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace shell {
+
+namespace settingsProfiles {
+const SettingsDialogProfile yastovnik{
+    u"1.5.20"_s, u"Ястовник"_s, u"Otkaji"_s, u"Default"_s, u"SelectColorFont"_s, u"SelectColorBG"_s, false,
+    QSize(285, 356), 104, 128, 152, 176, QSize(249, 21), false, QRect(16, 240, 121, 89),
+    {u"  "_s, u"Така ще изглежда "_s, u"  избрания от вас "_s, u"    шрифт и фон"_s}, false};
+const SettingsDialogProfile goshtavnik{
+    u"1.0.0.0"_s, u"Гощавник"_s, u"Otkaji"_s, u"Default"_s, u"SelectColorFont"_s, u"SelectColorBG"_s, true,
+    QSize(285, 355), 104, 128, 152, 176, QSize(249, 21), false, QRect(16, 240, 121, 89),
+    {u"  "_s, u"Така ще изглежда "_s, u"  избрания от вас "_s, u"    шрифт и фон"_s}, false};
+const SettingsDialogProfile obichalnik{
+    u"1.0.0.0"_s, u"Обичалник"_s, u"Otkaz"_s, u"Image3"_s, u"Izbor"_s, u"Image5"_s, true,
+    QSize(285, 356), 98, 120, 146, 168, QSize(249, 23), true, QRect(18, 216, 113, 121),
+    {u" "_s, u" "_s, u"Така ще изглежда "_s, u"избрания от вас "_s, u"шрифт и фон"_s}, true};
+} // namespace settingsProfiles
+
+// A small square filled with a colour.
+class Swatch final : public QWidget
+{
+public:
+    Swatch(const QString &objectName, QPoint position, QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(objectName);
+        setGeometry(QRect(position, QSize(20, 20)));
+    }
+    void setColour(ColourValue value)
+    {
+        m_value = value;
+        update();
+    }
+    ColourValue colour() const { return m_value; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(QColor(60, 40, 20));
+        p.setBrush(toColour(m_value));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    ColourValue m_value = colours::black;
+};
+
+SettingsDialog::SettingsDialog(const SettingsDialogProfile &profile, QWidget *parent)
+    : FramelessWindow(profile.clientSize, texts::settingsTitle, parent), m_profile(profile)
+{
+    setObjectName(u"TForm2"_s);
+    auto *bg = new ArtPicture([](QSize size, qreal dpr) { return artwork::wood(size, dpr); }, this);
+    bg->setObjectName(u"BG"_s);
+    bg->setGeometry(0, TitleStrip::height, width(), height() - TitleStrip::height);
+    connect(addCloseButton(QPoint(width() - 19, 3)), &QAbstractButton::clicked, this, &QWidget::close);
+
+    QFont labelFont(u"Comic Sans MS"_s, 8);
+    labelFont.setBold(true);
+    const auto addLabel = [&](const QString &name, const QString &text, int y) {
+        auto *label = new QLabel(text, this);
+        label->setObjectName(name);
+        label->setFont(labelFont);
+        label->move(16, y);
+        label->adjustSize();
+    };
+    addLabel(u"Label1"_s, texts::chooseFont, 40);
+    addLabel(u"Label2"_s, texts::chooseFontColour, profile.fontColourLabelY);
+    addLabel(u"Label3"_s, texts::chooseBackground, profile.backgroundLabelY);
+
+    FontBox = new QComboBox(this);
+    FontBox->setObjectName(u"FontBox"_s);
+    FontBox->setEditable(true);
+    FontBox->setInsertPolicy(QComboBox::NoInsert);
+    FontBox->setGeometry(QRect(QPoint(16, 64), profile.fontBoxSize));
+    if (profile.fontBoxInComicFace)
+        FontBox->setFont(QFont(u"Comic Sans MS"_s, 8));
+    connectHandler(FontBox, &QComboBox::activated, this, &SettingsDialog::FontBoxClick);
+
+    FontColor = new Swatch(u"FontColor"_s, QPoint(16, profile.fontColourRowY), this);
+    BGColor = new Swatch(u"BGColor"_s, QPoint(16, profile.backgroundRowY), this);
+
+    Ekran = new QTextEdit(this);
+    Ekran->setObjectName(u"Ekran"_s);
+    Ekran->setReadOnly(true);
+    Ekran->setGeometry(profile.previewRect);
+    Ekran->setFrameStyle(profile.previewBevelled ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    Ekran->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Ekran->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Ekran->setPlainText(profile.previewLines.join(u'\n'));
+    QTextCursor all(Ekran->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centred);
+
+    const auto addButton = [&](const QString &name, const QString &text, const QRect &rect, void (SettingsDialog::*handler)()) {
+        auto *button = new PictureButton(name, text, rect, this);
+        button->setCursor(profile.handCursorOnButtons ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        connectHandler(button, &QAbstractButton::clicked, this, handler);
+    };
+    addButton(profile.fontColourButton, texts::choose, QRect(72, profile.fontColourRowY, 120, 20), &SettingsDialog::SelectColorFontClick);
+    addButton(profile.backgroundButton, texts::choose, QRect(72, profile.backgroundRowY, 120, 20), &SettingsDialog::SelectColorBGClick);
+    addButton(u"Ok"_s, texts::confirm, QRect(152, 240, 117, 20), &SettingsDialog::OkClick);
+    addButton(profile.defaultsButton, texts::defaults, QRect(152, 272, 117, 20), &SettingsDialog::DefaultClick);
+    addButton(profile.cancelButton, texts::cancel, QRect(152, 304, 117, 20), &SettingsDialog::OtkajiClick);
+
+    FormCreate();
+}
+
+void SettingsDialog::FormCreate()
+{
+    QStringList faces = QFontDatabase::families();
+    faces.removeDuplicates();
+    std::sort(faces.begin(), faces.end(), [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    FontBox->addItem(texts::defaultFace);
+    FontBox->addItems(faces);
+}
+
+void SettingsDialog::showPreview(const AppearanceSettings &settings)
+{
+    m_preview = settings;
+    appearance::applyAll(Ekran, settings);
+    FontColor->setColour(settings.fontColour);
+    BGColor->setColour(settings.background);
+}
+
+void SettingsDialog::FormActivate()
+{
+    // Whatever was chosen and not confirmed is dropped each time the dialog becomes active.
+    const AppearanceSettings stored = appearance::read(appearance::settingsDialog);
+    showPreview(stored);
+    FontBox->setEditText(stored.font);
+}
+
+void SettingsDialog::FontBoxClick()
+{
+    AppearanceSettings settings = m_preview;
+    settings.font = FontBox->currentText();
+    appearance::applyAll(Ekran, settings);
+    m_preview = settings;
+}
+
+void SettingsDialog::SelectColorFontClick()
+{
+    const std::optional<QColor> colour = dialogs::chooseColour(this, m_lastFontColour);
+    if (!colour)
+        return;
+    m_lastFontColour = *colour;
+    AppearanceSettings settings = m_preview;
+    settings.fontColour = fromColour(*colour);
+    appearance::applyAll(Ekran, settings);
+    m_preview = settings;
+    FontColor->setColour(settings.fontColour);
+}
+
+void SettingsDialog::SelectColorBGClick()
+{
+    const std::optional<QColor> colour = dialogs::chooseColour(this, m_lastBackground);
+    if (!colour)
+        return;
+    m_lastBackground = *colour;
+    AppearanceSettings settings = m_preview;
+    settings.background = fromColour(*colour);
+    appearance::applyAll(Ekran, settings);
+    m_preview = settings;
+    BGColor->setColour(settings.background);
+}
+
+void SettingsDialog::DefaultClick()
+{
+    showPreview(appearance::dialogDefaults);
+    FontBox->setEditText(appearance::dialogDefaults.font);
+}
+
+void SettingsDialog::OkClick()
+{
+    if (!messages::confirm(texts::confirmChange)) {
+        close();
+        return;
+    }
+    IniFile ini(IniFile::programSettingsPath());
+    ini.writeString(u"Programs"_s, u"Ver"_s, m_profile.version);
+    ini.writeString(u"Programs"_s, u"Name"_s, m_profile.programName);
+    ini.writeString(u"Settings"_s, u"Font"_s, m_preview.font);
+    ini.writeInteger(u"Settings"_s, u"Color"_s, m_preview.background);
+    ini.writeInteger(u"Settings"_s, u"ColorFont"_s, m_preview.fontColour);
+    close();
+}
+
+void SettingsDialog::OtkajiClick()
+{
+    messages::plain(texts::settingsNotChanged);
+    close();
+}
+
+} // namespace shell

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// The shell's own texts, exactly as the user sees them.
+namespace shell::texts {
+
+using namespace Qt::Literals::StringLiterals;
+
+inline const QString close = u"Затвори"_s;
+inline const QString minimise = u"Минимизирай"_s;
+inline const QString confirmChange = u"Потвърждавате ли промяната?"_s;
+
+// The settings dialog.
+inline const QString settingsTitle = u"Настройки"_s;
+inline const QString chooseFont = u"Избери Шрифт"_s;
+inline const QString chooseFontColour = u"Избери цвят на шрифта"_s;
+inline const QString chooseBackground = u"Избери цвят на фона"_s;
+inline const QString choose = u"Избери"_s;
+inline const QString confirm = u"Потвърди"_s;
+inline const QString defaults = u"Default"_s;
+inline const QString cancel = u"Откажи"_s;
+inline const QString settingsNotChanged = u"Настройките не са променени!"_s;
+inline const QString defaultFace = u"Default"_s;
+
+// Pictures.
+inline const QString jpegError = u"JPEG error #%1"_s;
+inline const QString cannotOpenFile = u"Cannot open file \"%1\". %2"_s;
+
+} // namespace shell::texts

@@ -1,0 +1,115 @@
+#include "window.h"
+
+#include "artwidgets.h"
+#include "texts.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+
+namespace shell {
+
+// Decides, for every window of the program, when FormActivate runs.
+class ActivationTracker final : public QObject
+{
+public:
+    static ActivationTracker &instance()
+    {
+        static ActivationTracker *tracker = [] {
+            auto *t = new ActivationTracker(qApp);
+            qApp->installEventFilter(t);
+            return t;
+        }();
+        return *tracker;
+    }
+
+    void shown(FramelessWindow *window)
+    {
+        m_last = window;
+        window->FormActivate();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::WindowActivate || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (!widget->isWindow())
+            return false;
+        QWidget *previous = m_last;
+        m_last = widget;
+        auto *window = qobject_cast<FramelessWindow *>(widget);
+        if (!window || !previous || previous == window)
+            return false; // back from another program, or a window of someone else's
+        const bool returningFromOwnModal =
+            previous->parentWidget() == window
+            || (qobject_cast<FramelessWindow *>(previous) && static_cast<FramelessWindow *>(previous)->modalOpener() == window);
+        if (!returningFromOwnModal)
+            window->FormActivate();
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    QPointer<QWidget> m_last;
+};
+
+FramelessWindow::FramelessWindow(QSize clientSize, const QString &title, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setFixedSize(clientSize);
+    m_title = new TitleStrip(title, this);
+    ActivationTracker::instance();
+}
+
+GlyphButton *FramelessWindow::addCloseButton(QPoint position, const QString &objectName)
+{
+    return new GlyphButton(objectName, artwork::Glyph::Close, position, texts::close, this);
+}
+
+void FramelessWindow::setVisible(bool visible)
+{
+    const bool showing = visible && !isVisible();
+    QWidget::setVisible(visible);
+    if (showing) {
+        raise();
+        activateWindow();
+        ActivationTracker::instance().shown(this);
+    }
+}
+
+void FramelessWindow::showCentredOn(const QWidget *reference)
+{
+    if (!isVisible()) {
+        m_opener = nullptr;
+        setWindowModality(Qt::NonModal);
+        place(reference);
+    }
+    show();
+    raise();
+}
+
+void FramelessWindow::showModalFrom(QWidget *opener)
+{
+    if (isVisible())
+        return;
+    place(opener);
+    m_opener = opener;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+}
+
+void centreOn(QWidget *window, const QWidget *reference)
+{
+    QRect area;
+    if (reference && reference->isVisible())
+        area = reference->frameGeometry();
+    else if (const QScreen *screen = QApplication::primaryScreen())
+        area = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
+
+} // namespace shell

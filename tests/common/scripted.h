@@ -1,0 +1,84 @@
+#pragma once
+
+#include "shell/dialogs.h"
+#include "shell/messages.h"
+#include "shell/programs.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+namespace fixture {
+
+// Records every message box and answers questions from a queue (Yes when it is empty);
+// installed for as long as it lives.
+class ScriptedMessages final : public shell::MessageService
+{
+public:
+    ScriptedMessages() { shell::messages::setService(this); }
+    ~ScriptedMessages() override { shell::messages::setService(nullptr); }
+
+    struct Shown
+    {
+        shell::MessageKind kind;
+        QString text;
+        bool operator==(const Shown &) const = default;
+    };
+    QList<Shown> shown;
+    QQueue<bool> answers;
+
+    bool show(shell::MessageKind kind, const QString &text) override
+    {
+        shown.append({kind, text});
+        return kind != shell::MessageKind::Confirmation || answers.isEmpty() || answers.dequeue();
+    }
+    QStringList texts() const
+    {
+        QStringList list;
+        for (const Shown &s : shown)
+            list << s.text;
+        return list;
+    }
+};
+
+// Answers file and colour choosers from queues (cancel when a queue is empty) and records the
+// colour each colour dialog opened with.
+class ScriptedDialogs final : public shell::DialogService
+{
+public:
+    ScriptedDialogs() { shell::dialogs::setService(this); }
+    ~ScriptedDialogs() override { shell::dialogs::setService(nullptr); }
+
+    QQueue<QString> files;
+    QQueue<std::optional<QColor>> colours;
+    QList<QColor> openedWith;
+    QStringList fileTitles;
+    QList<QStringList> fileFilters;
+
+    QString openPicture(QWidget *, const QString &title, const QStringList &filters) override
+    {
+        fileTitles << title;
+        fileFilters << filters;
+        return files.isEmpty() ? QString() : files.dequeue();
+    }
+    std::optional<QColor> chooseColour(QWidget *, const QColor &initial) override
+    {
+        openedWith << initial;
+        return colours.isEmpty() ? std::nullopt : colours.dequeue();
+    }
+};
+
+// Records program starts and opened addresses instead of doing them.
+class RecordedPrograms final : public shell::ProgramService
+{
+public:
+    RecordedPrograms() { shell::programs::setService(this); }
+    ~RecordedPrograms() override { shell::programs::setService(nullptr); }
+
+    QStringList started;
+    QStringList opened;
+    void startProgram(const QString &name) override { started << name; }
+    void openAddress(const QString &address) override { opened << address; }
+};
+
+} // namespace fixture
