@@ -59,6 +59,7 @@ FramelessWindow::FramelessWindow(QSize clientSize, const QString &title, QWidget
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setFixedSize(clientSize);
+    setWindowTitle(title); // never drawn by the system, but names the window to the desktop
     m_title = new TitleStrip(title, this);
     ActivationTracker::instance();
 }
