@@ -29,6 +29,7 @@ enum class LabelStyle {
     Heading,  // a caption over a field ("Калории", "Необходими Продукти")
     Menu,     // a clickable menu entry (main menu, sub-categories)
     Vertical, // a caption written upwards beside a list ("Списък на рецептите")
+    VerticalDown, // the same, read from top to bottom ("Списък на намерените рецепти")
 };
 void paintLabel(QPainter &p, const QRect &rect, const QString &text, LabelStyle style);
 
