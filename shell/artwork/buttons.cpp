@@ -121,9 +121,8 @@ QPixmap verticalTab(QSize size, const QString &text, bool current, qreal dpr)
         style.light = QColor(132, 78, 40);
         style.dark = QColor(78, 42, 18);
     }
-    paintWood(image, QRect(QPoint(0, 0), size), style);
-
     QPainter p(&image);
+    paintWood(p, QRect(QPoint(0, 0), size), style);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF body = QRectF(QPointF(0, 0), size).adjusted(0.5, 0.5, -0.5, -0.5);
     // Rounded on the outer (left) side like the tab of a recipe-card box.

@@ -110,7 +110,7 @@ QFont font(Face face, qreal pixelSize, bool bold);
 QPainterPath fittedText(const QString &text, QFont font, const QRectF &box,
                         Qt::Alignment align = Qt::AlignHCenter);
 
-// Wood painted pixel by pixel into the logical rectangle area of image (horizontal planks).
+// Wood, computed pixel by pixel at the painter's ratio, drawn into area (logical coordinates).
 struct WoodStyle
 {
     std::uint32_t seed = 1;
@@ -121,7 +121,7 @@ struct WoodStyle
     int knotsPerBoard = 1;
     bool vertical = false;    // planks and grain running up and down
 };
-void paintWood(QImage &image, const QRect &area, const WoodStyle &style);
+void paintWood(QPainter &p, const QRect &area, const WoodStyle &style);
 
 // A soft darkening towards the edges of area.
 void paintVignette(QPainter &p, const QRectF &area, qreal strength);

@@ -219,9 +219,9 @@ void paintPlanks(QImage &image, const WoodStyle &style)
 
 namespace detail {
 
-void paintWood(QImage &image, const QRect &area, const WoodStyle &style)
+void paintWood(QPainter &p, const QRect &area, const WoodStyle &style)
 {
-    const qreal dpr = image.devicePixelRatio();
+    const qreal dpr = p.device()->devicePixelRatio();
     const QSize pixels = (style.vertical ? area.size().transposed() : area.size()) * dpr;
     QImage planks(pixels, QImage::Format_RGB32);
     planks.setDevicePixelRatio(dpr);
@@ -229,7 +229,6 @@ void paintWood(QImage &image, const QRect &area, const WoodStyle &style)
     if (style.vertical)
         planks = planks.transformed(QTransform().rotate(90));
     planks.setDevicePixelRatio(dpr);
-    QPainter p(&image);
     p.drawImage(area.topLeft(), planks);
 }
 
@@ -240,8 +239,8 @@ QPixmap wood(QSize size, qreal dpr)
     QImage image = canvas(size, dpr);
     WoodStyle style;
     style.seed = 11;
-    paintWood(image, QRect(QPoint(0, 0), size), style);
     QPainter p(&image);
+    paintWood(p, QRect(QPoint(0, 0), size), style);
     p.setRenderHint(QPainter::Antialiasing);
     // Warm light falling from the upper left, as from a kitchen window.
     QRadialGradient light(QPointF(size.width() * 0.3, size.height() * 0.2), size.width() * 0.8);
