@@ -150,7 +150,8 @@ QPixmap verticalTab(QSize size, const QString &text, bool current, qreal dpr)
     p.drawPath(outline);
     if (current) {
         p.setPen(QPen(palette::brass, 1));
-        p.drawLine(QPointF(body.right() - 0.2, body.top() + 1), QPointF(body.right() - 0.2, body.bottom() - 1));
+        p.drawLine(QPointF(body.right() - 0.2, body.top() + 1),
+                   QPointF(body.right() - 0.2, body.bottom() - 1));
     }
 
     p.translate(0, size.height());

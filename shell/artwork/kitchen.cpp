@@ -34,8 +34,9 @@ void paintPlaster(QImage &image, int bottom)
             const float n = fbm(x * 0.025f, y * 0.025f, 41, 3);
             const float fine = valueNoise(x * 0.5f, y * 0.5f, 43);
             const float f = 0.9f + 0.16f * n + 0.04f * fine;
-            line[px] = qRgb(std::min(255, static_cast<int>(238 * f)), std::min(255, static_cast<int>(216 * f)),
-                            std::min(255, static_cast<int>(172 * f)));
+            line[px] =
+                qRgb(std::min(255, static_cast<int>(238 * f)), std::min(255, static_cast<int>(216 * f)),
+                     std::min(255, static_cast<int>(172 * f)));
         }
     }
 }
@@ -117,8 +118,8 @@ void paintWindow(QPainter &p)
         const qreal base = glass.top() + 100 + i * 14;
         hill.moveTo(glass.left(), glass.bottom());
         hill.lineTo(glass.left(), base);
-        hill.cubicTo(glass.left() + 50 + i * 20, base - 26, glass.left() + 90, base + 10, glass.right() - 40 + i * 10,
-                     base - 18 + i * 6);
+        hill.cubicTo(glass.left() + 50 + i * 20, base - 26, glass.left() + 90, base + 10,
+                     glass.right() - 40 + i * 10, base - 18 + i * 6);
         hill.lineTo(glass.right(), base - 8);
         hill.lineTo(glass.right(), glass.bottom());
         hill.closeSubpath();
@@ -175,7 +176,8 @@ void paintCurtain(QPainter &p, qreal edge, bool left)
     QPainterPath curtain;
     curtain.moveTo(outer, top);
     curtain.lineTo(edge, top);
-    curtain.cubicTo(edge, top + 40, left ? outer + 18 : outer - 18, tie - 10, left ? outer + 12 : outer - 12, tie);
+    curtain.cubicTo(edge, top + 40, left ? outer + 18 : outer - 18, tie - 10, left ? outer + 12 : outer - 12,
+                    tie);
     curtain.cubicTo(left ? outer + 20 : outer - 20, tie + 12, left ? outer + 26 : outer - 26, bottom - 10,
                     left ? outer + 30 : outer - 30, bottom);
     curtain.lineTo(outer, bottom);
@@ -201,7 +203,8 @@ void paintCurtain(QPainter &p, qreal edge, bool left)
     p.setBrush(Qt::NoBrush);
     p.drawPath(curtain);
     p.setPen(QPen(QColor(176, 120, 40), 2.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(left ? outer + 6 : outer - 6, tie - 3), QPointF(left ? outer + 16 : outer - 16, tie + 2));
+    p.drawLine(QPointF(left ? outer + 6 : outer - 6, tie - 3),
+               QPointF(left ? outer + 16 : outer - 16, tie + 2));
     p.restore();
 }
 
@@ -212,7 +215,8 @@ void paintRod(QPainter &p)
     metal.setColorAt(1, palette::brassDark);
     p.setPen(QPen(QColor(60, 40, 10), 0.8));
     p.setBrush(metal);
-    p.drawRoundedRect(QRectF(windowFrame.left() - 20, windowFrame.top() - 12, windowFrame.width() + 40, 4.5), 2, 2);
+    p.drawRoundedRect(QRectF(windowFrame.left() - 20, windowFrame.top() - 12, windowFrame.width() + 40, 4.5),
+                      2, 2);
     for (qreal x : {windowFrame.left() - 22, windowFrame.right() + 22})
         p.drawEllipse(QPointF(x, windowFrame.top() - 9.8), 4, 4);
 }
@@ -279,7 +283,8 @@ void paintDresser(QPainter &p, int width)
     honey.knotsPerBoard = 1;
     for (int c = 0; c < 3; ++c) {
         for (int r = 0; r < 4; ++r) {
-            const QRectF drawer(drawerColumns[c][0], drawerRows[r][0], drawerColumns[c][1] - drawerColumns[c][0],
+            const QRectF drawer(drawerColumns[c][0], drawerRows[r][0],
+                                drawerColumns[c][1] - drawerColumns[c][0],
                                 drawerRows[r][1] - drawerRows[r][0]);
             // A dark recess around the drawer, then the front with a bevelled edge.
             p.setPen(Qt::NoPen);

@@ -49,7 +49,8 @@ void paintCopperPan(QPainter &p, const QPointF &centre, qreal radius)
     p.setBrush(QColor(40, 20, 8));
     p.drawEllipse(QPointF(hook.x(), hook.y() + 6), 1.6, 1.6);
 
-    softShadow(p, QRectF(centre.x() - radius + 4, centre.y() - radius + 6, radius * 2 + 4, radius * 2 + 2), 90);
+    softShadow(p, QRectF(centre.x() - radius + 4, centre.y() - radius + 6, radius * 2 + 4, radius * 2 + 2),
+               90);
     QRadialGradient body(centre - QPointF(radius * 0.35, radius * 0.4), radius * 1.3);
     body.setColorAt(0, QColor(250, 196, 140));
     body.setColorAt(0.35, palette::copper);
@@ -67,8 +68,8 @@ void paintCopperPan(QPainter &p, const QPointF &centre, qreal radius)
     p.drawEllipse(centre, radius * 0.78, radius * 0.78);
     p.setPen(QPen(QColor(255, 240, 220, 150), 2, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(centre.x() - radius * 0.6, centre.y() - radius * 0.6, radius * 1.2, radius * 1.2), 100 * 16,
-              60 * 16);
+    p.drawArc(QRectF(centre.x() - radius * 0.6, centre.y() - radius * 0.6, radius * 1.2, radius * 1.2),
+              100 * 16, 60 * 16);
     p.restore();
 }
 
@@ -89,7 +90,8 @@ void paintJar(QPainter &p, const QRectF &body, const QColor &contents, const QCo
     // Speckles of beans or lentils.
     Random rnd(static_cast<std::uint32_t>(body.left() * 7 + body.top()));
     for (int i = 0; i < 18; ++i) {
-        const QPointF at(rnd.uniform(fill.left() + 2, fill.right() - 2), rnd.uniform(fill.top() + 2, fill.bottom() - 2));
+        const QPointF at(rnd.uniform(fill.left() + 2, fill.right() - 2),
+                         rnd.uniform(fill.top() + 2, fill.bottom() - 2));
         p.setBrush(i % 2 ? shade(contents, 0.7) : shade(contents, 1.3));
         p.drawEllipse(at, 1.1, 0.8);
     }
@@ -144,7 +146,8 @@ void paintBowls(QPainter &p, const QPointF &bottomCentre, qreal width)
         const QRectF bowl(bottomCentre.x() - w / 2, y - h, w, h);
         QPainterPath path;
         path.moveTo(bowl.topLeft());
-        path.cubicTo(bowl.left() + 2, bowl.bottom(), bowl.right() - 2, bowl.bottom(), bowl.right(), bowl.top());
+        path.cubicTo(bowl.left() + 2, bowl.bottom(), bowl.right() - 2, bowl.bottom(), bowl.right(),
+                     bowl.top());
         path.closeSubpath();
         QLinearGradient g(bowl.topLeft(), bowl.topRight());
         g.setColorAt(0, shade(glaze[i], 1.25));
@@ -192,9 +195,11 @@ void paintJug(QPainter &p, const QRectF &body)
     p.save();
     p.setClipPath(jug);
     p.setPen(QPen(QColor(50, 90, 150), 2));
-    p.drawLine(QPointF(body.left(), body.top() + body.height() * 0.55), QPointF(body.right() + 4, body.top() + body.height() * 0.55));
+    p.drawLine(QPointF(body.left(), body.top() + body.height() * 0.55),
+               QPointF(body.right() + 4, body.top() + body.height() * 0.55));
     p.setPen(QPen(QColor(50, 90, 150), 1));
-    p.drawLine(QPointF(body.left(), body.top() + body.height() * 0.65), QPointF(body.right() + 4, body.top() + body.height() * 0.65));
+    p.drawLine(QPointF(body.left(), body.top() + body.height() * 0.65),
+               QPointF(body.right() + 4, body.top() + body.height() * 0.65));
     p.restore();
     p.restore();
 }
@@ -277,7 +282,8 @@ void paintBreadBoard(QPainter &p, const QRectF &board)
     p.drawEllipse(QPointF(board.left() - 6, board.center().y()), 6, 3); // handle
     // A round loaf with scored crust.
     const QRectF loaf(board.left() + board.width() * 0.12, board.top() - 22, board.width() * 0.55, 26);
-    QRadialGradient crust(loaf.center() - QPointF(loaf.width() * 0.2, loaf.height() * 0.3), loaf.width() * 0.7);
+    QRadialGradient crust(loaf.center() - QPointF(loaf.width() * 0.2, loaf.height() * 0.3),
+                          loaf.width() * 0.7);
     crust.setColorAt(0, QColor(236, 176, 96));
     crust.setColorAt(0.6, QColor(190, 112, 46));
     crust.setColorAt(1, QColor(120, 62, 22));
@@ -306,7 +312,8 @@ void paintTomato(QPainter &p, const QPointF &centre, qreal radius)
     for (int i = 0; i < 5; ++i) {
         const qreal a = i * 2 * M_PI / 5;
         p.drawLine(centre - QPointF(0, radius * 0.85),
-                   centre - QPointF(-std::cos(a) * radius * 0.45, radius * 0.85 + std::sin(a) * radius * 0.2));
+                   centre -
+                       QPointF(-std::cos(a) * radius * 0.45, radius * 0.85 + std::sin(a) * radius * 0.2));
     }
     p.restore();
 }
@@ -358,7 +365,8 @@ void paintHerbPot(QPainter &p, const QPointF &bottomCentre, qreal size)
     for (int i = 0; i < 14; ++i) {
         const qreal angle = rnd.uniform(-70, 70);
         const qreal length = size * rnd.uniform(0.35, 0.6);
-        const QPointF base(bottomCentre.x() + rnd.uniform(-size * 0.15, size * 0.15), bottomCentre.y() - size * 0.45);
+        const QPointF base(bottomCentre.x() + rnd.uniform(-size * 0.15, size * 0.15),
+                           bottomCentre.y() - size * 0.45);
         p.save();
         p.translate(base);
         p.rotate(angle);

@@ -14,7 +14,8 @@ namespace {
 void paintCaption(QPainter &p, const QRectF &box, const QString &text, Qt::Alignment align)
 {
     const qreal size = std::clamp(box.height() * 0.95, 12.0, 20.0);
-    const QPainterPath path = fittedText(text, font(Face::Hand, size, false), box.adjusted(1, 0, -1, 0), align);
+    const QPainterPath path =
+        fittedText(text, font(Face::Hand, size, false), box.adjusted(1, 0, -1, 0), align);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 14, 4, 90));
     p.drawPath(path.translated(1.2, 1.4));

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace artwork::detail {

@@ -119,7 +119,7 @@ struct WoodStyle
     qreal plankHeight = 48;   // mean height of a plank; 0 means one board without grooves
     qreal grainSpacing = 7.0; // distance between growth rings
     int knotsPerBoard = 1;
-    bool vertical = false;    // planks and grain running up and down
+    bool vertical = false; // planks and grain running up and down
 };
 void paintWood(QPainter &p, const QRect &area, const WoodStyle &style);
 

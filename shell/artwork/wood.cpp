@@ -140,7 +140,8 @@ std::vector<float> grainField(const std::vector<Plank> &planks, const WoodStyle 
                 if (d2 > 30)
                     continue;
                 // Rings part around a knot: those above bend up, those below bend down.
-                const float side = (c - k.across) / std::sqrt((c - k.across) * (c - k.across) + k.radius * k.radius);
+                const float side =
+                    (c - k.across) / std::sqrt((c - k.across) * (c - k.across) + k.radius * k.radius);
                 g += k.radius * 2.2f * std::exp(-d2 * 0.35f) * side;
                 const float ex = (a - k.along) / (k.radius * 1.25f);
                 const float kd = std::sqrt(ex * ex + dy * dy);
