@@ -122,7 +122,7 @@ QPixmap aboutIcon(AboutIcon icon, qreal dpr)
         break;
     }
     p.end();
-    return toPixmap(image);
+    return toPixmap(std::move(image));
 }
 
 } // namespace artwork

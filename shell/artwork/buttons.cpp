@@ -40,7 +40,7 @@ QPixmap glyphPixmap(Glyph g, qreal dpr)
     draw(QColor(255, 240, 200, 130), QPointF(0, 0.8));
     draw(ink, QPointF(0, 0));
     p.end();
-    return toPixmap(image);
+    return toPixmap(std::move(image));
 }
 
 } // namespace
@@ -102,7 +102,7 @@ QPixmap pictureButton(QSize size, const QString &text, bool pressed, qreal dpr)
     p.setBrush(pressed ? QColor(246, 224, 190) : palette::cream);
     p.drawPath(path);
     p.end();
-    return toPixmap(image);
+    return toPixmap(std::move(image));
 }
 
 QPixmap verticalTab(QSize size, const QString &text, bool current, qreal dpr)
@@ -170,7 +170,7 @@ QPixmap verticalTab(QSize size, const QString &text, bool current, qreal dpr)
     }
     p.drawPath(path);
     p.end();
-    return toPixmap(image);
+    return toPixmap(std::move(image));
 }
 
 } // namespace artwork

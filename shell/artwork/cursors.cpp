@@ -179,7 +179,7 @@ QPixmap cursorPicture(const QString &name, qreal dpr)
     else if (name == u"Pen"_s)
         paintPen(p);
     p.end();
-    return toPixmap(image);
+    return toPixmap(std::move(image));
 }
 
 } // namespace artwork

@@ -248,7 +248,7 @@ QPixmap flagPixmap(int index, qreal dpr)
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
     p.end();
-    return toPixmap(image);
+    return toPixmap(std::move(image));
 }
 
 } // namespace

@@ -21,24 +21,26 @@ const QRectF windowFrame(26, 32, 190, 160);
 constexpr qreal drawerColumns[3][2] = {{40, 217}, {244, 397}, {428, 613}};
 constexpr qreal drawerRows[4][2] = {{328, 368}, {372, 412}, {416, 457}, {461, 504}};
 
-void paintPlaster(QImage &image, int bottom)
+// Plaster varies slowly, so it is computed once per logical pixel and scaled to the ratio.
+void paintPlaster(QPainter &p, int width, int bottom)
 {
-    const qreal dpr = image.devicePixelRatio();
-    const auto inv = static_cast<float>(1 / dpr);
-    const int rows = std::min(image.height(), static_cast<int>(bottom * dpr));
-    for (int py = 0; py < rows; ++py) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(py));
-        const float y = static_cast<float>(py) * inv;
-        for (int px = 0; px < image.width(); ++px) {
-            const float x = static_cast<float>(px) * inv;
-            const float n = fbm(x * 0.025f, y * 0.025f, 41, 3);
-            const float fine = valueNoise(x * 0.5f, y * 0.5f, 43);
+    QImage plaster(width, bottom, QImage::Format_RGB32);
+    for (int y = 0; y < bottom; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(plaster.scanLine(y));
+        const auto fy = static_cast<float>(y);
+        for (int x = 0; x < width; ++x) {
+            const auto fx = static_cast<float>(x);
+            const float n = fbm(fx * 0.025f, fy * 0.025f, 41, 3);
+            const float fine = valueNoise(fx * 0.5f, fy * 0.5f, 43);
             const float f = 0.9f + 0.16f * n + 0.04f * fine;
-            line[px] =
-                qRgb(std::min(255, static_cast<int>(238 * f)), std::min(255, static_cast<int>(216 * f)),
-                     std::min(255, static_cast<int>(172 * f)));
+            line[x] = qRgb(std::min(255, static_cast<int>(238 * f)), std::min(255, static_cast<int>(216 * f)),
+                           std::min(255, static_cast<int>(172 * f)));
         }
     }
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(0, 0, width, bottom), plaster);
+    p.restore();
 }
 
 void paintTiles(QPainter &p, const QRectF &area)
@@ -333,11 +335,10 @@ void paintDresser(QPainter &p, int width)
 QPixmap kitchen(QSize size, const QList<MenuLabel> &labels, qreal dpr)
 {
     QImage image = canvas(size, dpr);
-    image.fill(QColor(238, 216, 172));
-    paintPlaster(image, 200);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const int width = size.width();
+    paintPlaster(p, width, 200);
 
     paintTiles(p, QRectF(0, 200, width, wallBottom - 200));
     paintBeam(p, width);
@@ -382,7 +383,7 @@ QPixmap kitchen(QSize size, const QList<MenuLabel> &labels, qreal dpr)
     for (const MenuLabel &label : labels)
         paintLabel(p, label.rect, label.text, LabelStyle::Menu);
     p.end();
-    return toPixmap(image);
+    return toPixmap(std::move(image));
 }
 
 } // namespace artwork

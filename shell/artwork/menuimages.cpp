@@ -206,7 +206,7 @@ QPixmap menuPixmap(int index, qreal dpr)
     p.setRenderHint(QPainter::Antialiasing);
     paintMenuImage(p, index);
     p.end();
-    return toPixmap(image);
+    return toPixmap(std::move(image));
 }
 
 } // namespace

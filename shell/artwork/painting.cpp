@@ -19,9 +19,9 @@ QImage canvas(QSize logical, qreal dpr)
     return image;
 }
 
-QPixmap toPixmap(const QImage &image)
+QPixmap toPixmap(QImage &&image)
 {
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(std::move(image));
 }
 
 float fbm(float x, float y, std::uint32_t seed, int octaves)

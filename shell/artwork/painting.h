@@ -22,7 +22,7 @@ namespace artwork::detail {
 // A transparent ARGB image of the given logical size at the given ratio; painters on it work in
 // logical coordinates.
 QImage canvas(QSize logical, qreal dpr);
-QPixmap toPixmap(const QImage &image);
+QPixmap toPixmap(QImage &&image);
 
 // Deterministic noise from fixed seeds: the same seed and point give the same value everywhere.
 inline std::uint32_t hash(std::int32_t x, std::int32_t y, std::uint32_t seed)
@@ -110,7 +110,7 @@ QFont font(Face face, qreal pixelSize, bool bold);
 QPainterPath fittedText(const QString &text, QFont font, const QRectF &box,
                         Qt::Alignment align = Qt::AlignHCenter);
 
-// Wood, computed pixel by pixel at the painter's ratio, drawn into area (logical coordinates).
+// Wood: planks of grained boards with knots, computed pixel by pixel.
 struct WoodStyle
 {
     std::uint32_t seed = 1;
@@ -121,6 +121,9 @@ struct WoodStyle
     int knotsPerBoard = 1;
     bool vertical = false; // planks and grain running up and down
 };
+// Wood over a whole image at the image's ratio (planks run across; vertical is ignored).
+void fillWithWood(QImage &image, const WoodStyle &style);
+// Wood at the painter's ratio, drawn into area (logical coordinates).
 void paintWood(QPainter &p, const QRect &area, const WoodStyle &style);
 
 // A soft darkening towards the edges of area.

@@ -249,7 +249,7 @@ QPixmap logo(Program program, qreal dpr)
     p.scale(48 / 64.0, 48 / 64.0);
     paintProgramEmblem(p, program, 48 * dpr);
     p.end();
-    return toPixmap(image);
+    return toPixmap(std::move(image));
 }
 
 } // namespace artwork

@@ -58,8 +58,8 @@ QPixmap titleStrip(int width, const QString &text, qreal dpr)
     walnut.plankHeight = 0;
     walnut.grainSpacing = 4.5;
     walnut.knotsPerBoard = 0;
+    fillWithWood(image, walnut);
     QPainter p(&image);
-    paintWood(p, QRect(QPoint(0, 0), size), walnut);
     p.setRenderHint(QPainter::Antialiasing);
     // A rounded, varnished bar: lit along its top, falling into shadow at the bottom.
     QLinearGradient varnish(0, 0, 0, height);
@@ -89,7 +89,7 @@ QPixmap titleStrip(int width, const QString &text, qreal dpr)
     p.setBrush(gilt);
     p.drawPath(path);
     p.end();
-    return toPixmap(image);
+    return toPixmap(std::move(image));
 }
 
 } // namespace artwork

@@ -161,8 +161,11 @@ std::vector<float> grainField(const std::vector<Plank> &planks, const WoodStyle 
     return field;
 }
 
-// Paints horizontal planks into a whole image; vertical wood is this, turned.
-void paintPlanks(QImage &image, const WoodStyle &style)
+} // namespace
+
+namespace detail {
+
+void fillWithWood(QImage &image, const WoodStyle &style)
 {
     const qreal dpr = image.devicePixelRatio();
     const auto inv = static_cast<float>(1 / dpr);
@@ -216,17 +219,13 @@ void paintPlanks(QImage &image, const WoodStyle &style)
     }
 }
 
-} // namespace
-
-namespace detail {
-
 void paintWood(QPainter &p, const QRect &area, const WoodStyle &style)
 {
     const qreal dpr = p.device()->devicePixelRatio();
     const QSize pixels = (style.vertical ? area.size().transposed() : area.size()) * dpr;
     QImage planks(pixels, QImage::Format_RGB32);
     planks.setDevicePixelRatio(dpr);
-    paintPlanks(planks, style);
+    fillWithWood(planks, style);
     if (style.vertical)
         planks = planks.transformed(QTransform().rotate(90));
     planks.setDevicePixelRatio(dpr);
@@ -240,8 +239,8 @@ QPixmap wood(QSize size, qreal dpr)
     QImage image = canvas(size, dpr);
     WoodStyle style;
     style.seed = 11;
+    fillWithWood(image, style);
     QPainter p(&image);
-    paintWood(p, QRect(QPoint(0, 0), size), style);
     p.setRenderHint(QPainter::Antialiasing);
     // Warm light falling from the upper left, as from a kitchen window.
     QRadialGradient light(QPointF(size.width() * 0.3, size.height() * 0.2), size.width() * 0.8);
@@ -249,7 +248,7 @@ QPixmap wood(QSize size, qreal dpr)
     light.setColorAt(1, QColor(255, 220, 160, 0));
     p.fillRect(QRectF(QPointF(0, 0), size), light);
     paintVignette(p, QRectF(QPointF(0, 0), size), 0.45);
-    return toPixmap(image);
+    return toPixmap(std::move(image));
 }
 
 } // namespace artwork

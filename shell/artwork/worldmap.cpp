@@ -244,33 +244,120 @@ QPainterPath shore(const Coast &coast, const QSizeF &size)
     return path;
 }
 
-void paintParchment(QImage &image)
+void paintParchment(QPainter &p, const QSize &size)
 {
-    // Stains vary slowly, so the parchment is computed at the logical size and scaled up.
-    const qreal dpr = image.devicePixelRatio();
-    const QSize logical = (QSizeF(image.size()) / dpr).toSize();
-    QImage sheet(logical, QImage::Format_RGB32);
-    const float w = static_cast<float>(logical.width());
-    const float h = static_cast<float>(logical.height());
-    for (int y = 0; y < logical.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(sheet.scanLine(y));
-        const auto fy = static_cast<float>(y);
-        for (int x = 0; x < logical.width(); ++x) {
-            const auto fx = static_cast<float>(x);
+    // Stains and scorched edges vary slowly: they are computed on a coarse grid and scaled up,
+    // then the paper's fibre is laid over them once per logical pixel.
+    constexpr int coarse = 3;
+    const QSize grid(size.width() / coarse + 2, size.height() / coarse + 2);
+    QImage stains(grid, QImage::Format_RGB32);
+    const auto w = static_cast<float>(size.width());
+    const auto h = static_cast<float>(size.height());
+    for (int gy = 0; gy < grid.height(); ++gy) {
+        auto *line = reinterpret_cast<QRgb *>(stains.scanLine(gy));
+        const auto fy = static_cast<float>(gy * coarse);
+        for (int gx = 0; gx < grid.width(); ++gx) {
+            const auto fx = static_cast<float>(gx * coarse);
             const float stain = fbm(fx * 0.012f, fy * 0.012f, 211, 4);
-            const float fibre = valueNoise(fx * 0.6f, fy * 0.15f, 223);
-            // Edges darken unevenly, like handled paper.
             const float edge = std::min(std::min(fx, w - fx), std::min(fy, h - fy));
-            const float burn = 1 - smoothstep(0, 38 + 30 * fbm(fx * 0.03f, fy * 0.03f, 227, 2), edge);
-            float f = 0.94f + 0.14f * (stain - 0.5f) + 0.03f * (fibre - 0.5f) - 0.38f * burn * burn;
-            f = std::clamp(f, 0.0f, 1.1f);
-            line[x] = qRgb(std::min(255, static_cast<int>(240 * f)), std::min(255, static_cast<int>(222 * f)),
-                           std::min(255, static_cast<int>(182 * f * (1 - 0.1f * burn))));
+            float burn = 0;
+            if (edge < 70)
+                burn = 1 - smoothstep(0, 38 + 30 * fbm(fx * 0.03f, fy * 0.03f, 227, 2), edge);
+            const float f = std::clamp(0.94f + 0.14f * (stain - 0.5f) - 0.38f * burn * burn, 0.0f, 1.1f);
+            line[gx] =
+                qRgb(std::min(255, static_cast<int>(240 * f)), std::min(255, static_cast<int>(222 * f)),
+                     std::min(255, static_cast<int>(182 * f * (1 - 0.1f * burn))));
         }
     }
-    QPainter p(&image);
+    QImage paper = stains.scaled(grid * coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .copy(QRect(QPoint(0, 0), size));
+    for (int y = 0; y < paper.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(paper.scanLine(y));
+        const auto fy = static_cast<float>(y);
+        for (int x = 0; x < paper.width(); ++x) {
+            const float fibre = 0.985f + 0.03f * valueNoise(static_cast<float>(x) * 0.6f, fy * 0.15f, 223);
+            const QRgb c = line[x];
+            line[x] = qRgb(std::min(255, static_cast<int>(static_cast<float>(qRed(c)) * fibre)),
+                           std::min(255, static_cast<int>(static_cast<float>(qGreen(c)) * fibre)),
+                           std::min(255, static_cast<int>(static_cast<float>(qBlue(c)) * fibre)));
+        }
+    }
+    p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(QPointF(0, 0), QSizeF(logical)), sheet);
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), paper);
+    p.restore();
+}
+
+// Green lowlands in the temperate and tropical belts, soft enough to be painted coarsely.
+QImage meadows(const QPainterPath &land, const QSize &size)
+{
+    constexpr int coarse = 2;
+    QImage green(size / coarse, QImage::Format_ARGB32_Premultiplied);
+    green.fill(Qt::transparent);
+    QPainter p(&green);
+    p.scale(1.0 / coarse, 1.0 / coarse);
+    Random rnd(300);
+    for (int i = 0; i < 140; ++i) {
+        const QPointF at(rnd.uniform(0, size.width()),
+                         rnd.uniform(size.height() * 0.15, size.height() * 0.8));
+        QRadialGradient meadow(at, rnd.uniform(14, 34));
+        meadow.setColorAt(0, QColor(120, 150, 80, 70));
+        meadow.setColorAt(1, QColor(120, 150, 80, 0));
+        p.fillRect(QRectF(at.x() - 40, at.y() - 40, 80, 80), meadow);
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    p.fillPath(land, Qt::black);
+    p.end();
+    return green;
+}
+
+// Soft shading of the sea along the coasts: the land blurred on a coarse grid, which costs far
+// less than stroking the long coastlines with wide pens.
+QImage coastalGlow(const QPainterPath &land, const QSize &size)
+{
+    constexpr int coarse = 4;
+    QImage mask(size / coarse, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(1.0 / coarse, 1.0 / coarse);
+    p.fillPath(land, QColor(50, 100, 110, 150));
+    p.end();
+    // Three box blurs along each axis come close to a gaussian.
+    const int w = mask.width();
+    const int h = mask.height();
+    std::vector<QRgb> line(static_cast<std::size_t>(std::max(w, h)));
+    const auto blur = [&](bool horizontal) {
+        constexpr int radius = 2;
+        const int count = horizontal ? h : w;
+        const int length = horizontal ? w : h;
+        for (int i = 0; i < count; ++i) {
+            const auto at = [&](int j) -> QRgb & {
+                return horizontal ? reinterpret_cast<QRgb *>(mask.scanLine(i))[j]
+                                  : reinterpret_cast<QRgb *>(mask.scanLine(j))[i];
+            };
+            for (int j = 0; j < length; ++j)
+                line[static_cast<std::size_t>(j)] = at(j);
+            for (int j = 0; j < length; ++j) {
+                int r = 0, g = 0, b = 0, a = 0;
+                for (int k = j - radius; k <= j + radius; ++k) {
+                    const QRgb c = line[static_cast<std::size_t>(std::clamp(k, 0, length - 1))];
+                    r += qRed(c);
+                    g += qGreen(c);
+                    b += qBlue(c);
+                    a += qAlpha(c);
+                }
+                constexpr int n = 2 * radius + 1;
+                at(j) = qRgba(r / n, g / n, b / n, a / n);
+            }
+        }
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        blur(true);
+        blur(false);
+    }
+    return mask;
 }
 
 void paintCompass(QPainter &p, const QPointF &c, qreal r)
@@ -320,8 +407,8 @@ void paintCompass(QPainter &p, const QPointF &c, qreal r)
 QPixmap worldMap(QSize size, qreal dpr)
 {
     QImage image = canvas(size, dpr);
-    paintParchment(image);
     QPainter p(&image);
+    paintParchment(p, size);
     p.setRenderHint(QPainter::Antialiasing);
     const QSizeF area(size);
 
@@ -333,12 +420,12 @@ QPixmap worldMap(QSize size, qreal dpr)
     for (const Coast &sea : seas())
         water.addPath(shore(sea, area));
 
-    // Sea: a faint wash, then ripples drawn along every shore.
+    // Sea: a faint wash, deepening along every shore.
     p.fillRect(QRectF(QPointF(0, 0), area), QColor(110, 170, 180, 46));
-    for (const auto &[width, alpha] : {std::pair{14.0, 18}, std::pair{9.0, 26}, std::pair{5.0, 40}}) {
-        p.strokePath(land,
-                     QPen(QColor(70, 110, 110, alpha), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    }
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(QPointF(0, 0), area), coastalGlow(land, size));
+    p.restore();
 
     // Graticule every thirty degrees.
     p.setPen(QPen(QColor(110, 80, 50, 70), 0.7, Qt::DashLine));
@@ -359,18 +446,9 @@ QPixmap worldMap(QSize size, qreal dpr)
     p.setPen(Qt::NoPen);
     p.setBrush(ground);
     p.drawPath(land);
-    // Green lowlands in the temperate and tropical belts.
     p.save();
-    p.setClipPath(land);
-    for (int i = 0; i < 140; ++i) {
-        Random rnd(static_cast<std::uint32_t>(300 + i));
-        const QPointF at(rnd.uniform(0, area.width()),
-                         rnd.uniform(area.height() * 0.15, area.height() * 0.8));
-        QRadialGradient meadow(at, rnd.uniform(14, 34));
-        meadow.setColorAt(0, QColor(120, 150, 80, 70));
-        meadow.setColorAt(1, QColor(120, 150, 80, 0));
-        p.fillRect(QRectF(at.x() - 40, at.y() - 40, 80, 80), meadow);
-    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(QPointF(0, 0), area), meadows(land, size));
     p.restore();
     p.setBrush(QColor(196, 210, 190));
     p.drawPath(water);
@@ -386,7 +464,7 @@ QPixmap worldMap(QSize size, qreal dpr)
     paintCompass(p, QPointF(130, 466), 30);
     paintVignette(p, QRectF(QPointF(0, 0), area), 0.3);
     p.end();
-    return toPixmap(image);
+    return toPixmap(std::move(image));
 }
 
 } // namespace artwork
