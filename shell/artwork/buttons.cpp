@@ -3,6 +3,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRadialGradient>
 
 namespace artwork {
 
@@ -153,11 +154,22 @@ QPixmap verticalTab(QSize size, const QString &text, bool current, qreal dpr)
         p.drawLine(QPointF(body.right() - 0.2, body.top() + 1),
                    QPointF(body.right() - 0.2, body.bottom() - 1));
     }
+    // A stitched seam and a brass eyelet, as on a leather index tab.
+    p.setPen(QPen(current ? QColor(120, 70, 30, 150) : QColor(236, 200, 150, 110), 0.8, Qt::DashLine));
+    p.drawLine(QPointF(body.left() + 3, body.top() + 18), QPointF(body.left() + 3, body.bottom() - 18));
+    QRadialGradient eyelet(QPointF(body.center().x() - 1, 10), 4);
+    eyelet.setColorAt(0, palette::brassLight);
+    eyelet.setColorAt(1, palette::brassDark);
+    p.setPen(QPen(QColor(50, 30, 8), 0.7));
+    p.setBrush(eyelet);
+    p.drawEllipse(QPointF(body.center().x(), 10), 3.4, 3.4);
+    p.setBrush(QColor(40, 20, 6));
+    p.drawEllipse(QPointF(body.center().x(), 10), 1.3, 1.3);
 
     p.translate(0, size.height());
     p.rotate(-90);
-    const QRectF box(8, 1, size.height() - 16, size.width() - 2);
-    const QPainterPath path = fittedText(text, font(Face::Rounded, 12, true), box);
+    const QRectF box(8, 1, size.height() - 26, size.width() - 2);
+    const QPainterPath path = fittedText(text, font(Face::Rounded, 13, true), box);
     p.setPen(Qt::NoPen);
     if (current) {
         p.setBrush(QColor(255, 246, 220, 160));
@@ -168,6 +180,8 @@ QPixmap verticalTab(QSize size, const QString &text, bool current, qreal dpr)
         p.drawPath(path.translated(0.8, 0.8));
         p.setBrush(QColor(236, 214, 176));
     }
+    // A hairline of the same colour gives the rounded face a little more weight.
+    p.setPen(QPen(p.brush().color(), 0.35));
     p.drawPath(path);
     p.end();
     return toPixmap(std::move(image));
