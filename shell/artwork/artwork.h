@@ -24,11 +24,13 @@ QPixmap titleStrip(int width, const QString &text, qreal dpr);
 QPixmap wood(QSize size, qreal dpr);
 
 // A text painted on a background (wood, kitchen, map) as a label or heading, in the suite's
-// lettering, inside rect. Vertical text reads from bottom to top.
+// lettering, inside rect and nowhere else. Vertical text reads from bottom to top, VerticalDown
+// from top to bottom.
 enum class LabelStyle {
-    Heading,  // a caption over a field ("Калории", "Необходими Продукти")
-    Menu,     // a clickable menu entry (main menu, sub-categories)
-    Vertical, // a caption written upwards beside a list ("Списък на рецептите")
+    Heading,      // a caption over a field ("Калории", "Необходими Продукти")
+    Menu,         // a clickable menu entry (main menu, sub-categories)
+    Vertical,     // a caption written upwards beside a list ("Списък на рецептите")
+    VerticalDown, // the same, read from top to bottom ("Списък на намерените рецепти")
 };
 void paintLabel(QPainter &p, const QRect &rect, const QString &text, LabelStyle style);
 
