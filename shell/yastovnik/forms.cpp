@@ -2,6 +2,10 @@
 
 #include "kitchen.h"
 
+#include "reference/dlgenciklopedia.h"
+#include "reference/dlgfavad.h"
+#include "reference/dlginfo.h"
+#include "reference/readme.h"
 #include "shell/dlgnastroiki.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,6 +26,10 @@ Forms::Forms()
 {
     Form1 = create<TForm1>(1, *this);
     Form2 = create<shell::SettingsDialog>(2, shell::settingsProfiles::yastovnik);
+    Form3 = create<reference::Encyclopaedia>(3);
+    Form4 = create<reference::AdviceBook>(4);
+    Form21 = create<reference::AboutBox>(21);
+    Form22 = create<reference::ReadMeWindow>(22);
 }
 
 Forms::~Forms()

@@ -10,6 +10,13 @@ class FramelessWindow;
 class SettingsDialog;
 } // namespace shell
 
+namespace reference {
+class Encyclopaedia;
+class AdviceBook;
+class AboutBox;
+class ReadMeWindow;
+} // namespace reference
+
 namespace yastovnik {
 
 class TForm1;
@@ -30,6 +37,10 @@ public:
 
     TForm1 *Form1 = nullptr;
     shell::SettingsDialog *Form2 = nullptr;
+    reference::Encyclopaedia *Form3 = nullptr;
+    reference::AdviceBook *Form4 = nullptr;
+    reference::AboutBox *Form21 = nullptr;
+    reference::ReadMeWindow *Form22 = nullptr;
 
 private:
     template <typename Window, typename... Args>
