@@ -154,15 +154,17 @@ public:
 
     void run()
     {
-        while (m_pos < m_in.size()) {
+        // One edit block: otherwise each insertion lays out its whole paragraph again.
+        m_cursor.beginEditBlock();
+        bool open = true;
+        while (open && m_pos < m_in.size()) {
             const char c = m_in[m_pos++];
             switch (c) {
             case '{':
                 openGroup();
                 break;
             case '}':
-                if (!closeGroup())
-                    return; // the file's outermost group is closed: whatever follows is not shown
+                open = closeGroup(); // after the file's outermost group nothing is shown
                 break;
             case '\\':
                 escape();
@@ -175,6 +177,7 @@ public:
             }
         }
         finish(); // a file cut short shows what came before the cut
+        m_cursor.endEditBlock();
     }
 
 private:
@@ -200,10 +203,8 @@ private:
         }
         if (m_state.destination == Destination::FontTable)
             commitFontName();
-        if (m_stack.size() <= 1) {
-            finish();
+        if (m_stack.size() <= 1)
             return false;
-        }
         m_state = m_stack.back();
         m_stack.pop_back();
         return true;
@@ -260,8 +261,8 @@ private:
             value = value * 16 + hexValue(m_in[m_pos++]);
             ++digits;
         }
-        if (digits == 0 || takeFallback())
-            return;
+        if (digits < 2 || takeFallback())
+            return; // a byte cut short is no character
         character(decoded(uchar(value)));
     }
 
@@ -322,7 +323,7 @@ private:
             m_defaultFont = value;
         } else if (word == "uc") {
             m_state.fallbackLength = std::clamp(value, 0, maxFallbackLength);
-        } else if (word == "u") {
+        } else if (word == "u" && parameter) {
             const int code = value < 0 ? value + 0x10000 : value;
             character(code >= 0 && code <= 0xFFFF ? QChar(char16_t(code)) : QChar(QChar::ReplacementCharacter));
             m_fallbackLeft = m_state.fallbackLength;
@@ -488,7 +489,7 @@ private:
     {
         if (m_pending.isEmpty())
             return;
-        m_cursor.insertText(safeText(m_pending), charFormat(m_pendingFormat));
+        m_cursor.insertText(m_safe(m_pending), charFormat(m_pendingFormat));
         m_pending.clear();
     }
 
@@ -497,6 +498,7 @@ private:
         if (m_state.destination != Destination::Text)
             return;
         flush();
+        m_safe.paragraphEnded();
         m_cursor.setBlockFormat(blockFormat(m_state.paragraph));
         m_cursor.insertBlock(blockFormat(m_state.paragraph), charFormat(m_state.character));
     }
@@ -570,6 +572,7 @@ private:
 
     QString m_pending; // text not yet in the document, all in one format
     CharacterState m_pendingFormat;
+    SafeText m_safe;
 };
 
 } // namespace

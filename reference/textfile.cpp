@@ -86,7 +86,7 @@ void showText(const TextFileContent &content, TextFormat format, QTextDocument &
         QString text = decodePlainText(content.bytes, content.cut);
         text.replace(u"\r\n"_s, u"\n"_s);
         text.replace(u'\r', u'\n');
-        document.setPlainText(safeText(std::move(text)));
+        document.setPlainText(SafeText()(text));
     }
     if (content.cut)
         appendCutNote(document);

@@ -9,7 +9,7 @@ namespace reference {
 
 // The most of a text file that a page reads, so that a huge or binary file cannot hold the
 // program up; a page whose file is longer says so at its end.
-inline constexpr qsizetype textFileLimit = 512 * 1024;
+inline constexpr qsizetype textFileLimit = 256 * 1024;
 
 enum class TextFormat {
     RichOrPlain, // rich text, or plain text when the file is not rich text
