@@ -43,9 +43,9 @@ void PageControl::setCurrentIndex(int index)
     if (index == m_current || index < 0 || index >= count())
         return;
     m_current = index;
-    m_stack->setCurrentIndex(index);
     layOut();
-    update();
+    repaint(); // the tabs show the choice before the page, which may report a failure, comes up
+    m_stack->setCurrentIndex(index);
     emit currentChanged(index);
 }
 

@@ -12,7 +12,6 @@ TextPage::TextPage(const QString &objectName, const QString &file, TextFormat fo
 {
     setObjectName(objectName);
     setReadOnly(true);
-    setAcceptRichText(false);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

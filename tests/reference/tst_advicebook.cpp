@@ -101,6 +101,19 @@ private slots:
             QCOMPARE(text->palette().color(QPalette::Base), shell::toColour(shell::colours::menuBar));
         }
 
+        // The row of the current tab sits next to the page, whichever row it was in.
+        const auto nextToThePage = [pages](int tab) {
+            for (int i = 0; i < pages->count(); ++i) {
+                if (pages->tabRect(i).bottom() > pages->tabRect(tab).bottom())
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(nextToThePage(2));
+        QVERIFY(!nextToThePage(7));
+        choose(book, 7);
+        QVERIFY(nextToThePage(7));
+
         // The current page stays when the window is closed and opened again.
         choose(book, 1);
         book.close();
