@@ -79,9 +79,10 @@ AdviceGrid::AdviceGrid(const QString &objectName, const QRect &rect, store::Tabl
     titles->setSectionsClickable(false);
     titles->setSectionResizeMode(QHeaderView::Fixed);
     titles->setStretchLastSection(false);
-    titles->setStyleSheet(u"QHeaderView::section { background-color: %1; border: none; border-right: 1px solid %2;"
-                          u" border-bottom: 1px solid %2; padding: 1px 2px; }"_s.arg(
-                              shell::toColour(shell::colours::buttonShadow).name(), QColor(96, 96, 96).name()));
+    titles->setStyleSheet(
+        u"QHeaderView::section { background-color: %1; border: none; border-right: 1px solid %2;"
+        u" border-bottom: 1px solid %2; padding: 1px 2px; }"_s.arg(
+            shell::toColour(shell::colours::buttonShadow).name(), QColor(96, 96, 96).name()));
     for (int i = 0; i < columns.size(); ++i)
         setColumnWidth(i, columns.at(i).width + 1); // the line after a column is not part of its width
 }

@@ -45,8 +45,8 @@ class AdviceGrid final : public QTableView
 {
     Q_OBJECT
 public:
-    AdviceGrid(const QString &objectName, const QRect &rect, store::Table &table, const QList<GridColumn> &columns,
-               QWidget *parent);
+    AdviceGrid(const QString &objectName, const QRect &rect, store::Table &table,
+               const QList<GridColumn> &columns, QWidget *parent);
 };
 
 } // namespace reference

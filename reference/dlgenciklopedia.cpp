@@ -20,18 +20,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace reference {
 
-namespace {
-const QRect pictureRect(297, 38, 182, 163);
-constexpr int itemHeight = 15;
-} // namespace
-
 // A picture used as a vertical tab: it chooses a chapter, and looks raised while its chapter
 // is the one shown.
 class VerticalTab final : public QWidget
 {
 public:
-    VerticalTab(const QString &objectName, const QString &text, const QRect &rect, std::function<void()> onClick,
-                QWidget *parent)
+    VerticalTab(const QString &objectName, const QString &text, const QRect &rect,
+                std::function<void()> onClick, QWidget *parent)
         : QWidget(parent), m_text(text), m_onClick(std::move(onClick))
     {
         setObjectName(objectName);
@@ -44,7 +39,6 @@ public:
         m_picture = QPixmap();
         update();
     }
-    bool isCurrent() const { return m_current; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -67,11 +61,19 @@ private:
     QPixmap m_picture;
 };
 
-Encyclopaedia::Encyclopaedia(QWidget *parent)
-    : shell::FramelessWindow(QSize(500, 385), texts::encyclopaediaTitle, parent),
-      EnciklopediaConnection(texts::encyclopaediaConnection),
-      EnciklopediaTable(&EnciklopediaConnection),
-      DataSource(&EnciklopediaTable)
+} // namespace reference
+
+namespace yastovnik {
+
+namespace {
+const QRect pictureRect(297, 38, 182, 163);
+constexpr int itemHeight = 15;
+} // namespace
+
+TForm3::TForm3(QWidget *parent)
+    : shell::FramelessWindow(QSize(500, 385), reference::texts::encyclopaediaTitle, parent),
+      EnciklopediaConnection(reference::texts::encyclopaediaConnection),
+      EnciklopediaTable(&EnciklopediaConnection), DataSource(&EnciklopediaTable)
 {
     setObjectName(u"TForm3"_s);
     EnciklopediaTable.setTableName(store::names::spice);
@@ -88,10 +90,12 @@ Encyclopaedia::Encyclopaedia(QWidget *parent)
     bg->setObjectName(u"BG"_s);
     bg->setGeometry(0, shell::TitleStrip::height, width(), height() - shell::TitleStrip::height);
 
-    Image1 = new VerticalTab(u"Image1"_s, texts::spicesTab, QRect(5, 26, 21, 173),
-                             [this] { shell::guarded([this] { Image1Click(); }); }, this);
-    Image2 = new VerticalTab(u"Image2"_s, texts::fishTab, QRect(5, 206, 21, 173),
-                             [this] { shell::guarded([this] { Image2Click(); }); }, this);
+    Image1 = new reference::VerticalTab(
+        u"Image1"_s, reference::texts::spicesTab, QRect(5, 26, 21, 173),
+        [this] { shell::guarded([this] { Image1Click(); }); }, this);
+    Image2 = new reference::VerticalTab(
+        u"Image2"_s, reference::texts::fishTab, QRect(5, 206, 21, 173),
+        [this] { shell::guarded([this] { Image2Click(); }); }, this);
 
     QFont captionFont(u"Comic Sans MS"_s, 8);
     captionFont.setBold(true);
@@ -103,9 +107,9 @@ Encyclopaedia::Encyclopaedia(QWidget *parent)
         label->adjustSize();
         return label;
     };
-    Label1 = addLabel(u"Label1"_s, texts::nameCaption, QPoint(32, 32));
-    addLabel(u"Label2"_s, texts::latinNameCaption, QPoint(32, 160));
-    Label3 = addLabel(u"Label3"_s, texts::explanationCaption, QPoint(32, 208));
+    Label1 = addLabel(u"Label1"_s, reference::texts::nameCaption, QPoint(32, 32));
+    addLabel(u"Label2"_s, reference::texts::latinNameCaption, QPoint(32, 160));
+    Label3 = addLabel(u"Label3"_s, reference::texts::explanationCaption, QPoint(32, 208));
 
     const QFont fieldFont(u"Comic Sans MS"_s, 8);
     NameListBox = new QListWidget(this);
@@ -114,7 +118,7 @@ Encyclopaedia::Encyclopaedia(QWidget *parent)
     NameListBox->setFont(fieldFont);
     NameListBox->setFrameStyle(QFrame::Box | QFrame::Plain);
     NameListBox->setUniformItemSizes(true);
-    shell::connectHandler(NameListBox, &QListWidget::currentRowChanged, this, &Encyclopaedia::NameListBoxClick);
+    shell::connectHandler(NameListBox, &QListWidget::currentRowChanged, this, &TForm3::NameListBoxClick);
 
     LatinNameDB = new shell::DBEdit(this);
     LatinNameDB->setObjectName(u"LatinNameDB"_s);
@@ -132,12 +136,13 @@ Encyclopaedia::Encyclopaedia(QWidget *parent)
 
     LoadImage = new shell::PictureBox(u"LoadImage"_s, pictureRect, this);
 
-    shell::connectHandler(addCloseButton(QPoint(476, 2)), &QAbstractButton::clicked, this, &Encyclopaedia::BitBtn1Click);
+    shell::connectHandler(addCloseButton(QPoint(476, 2)), &QAbstractButton::clicked, this,
+                          &TForm3::BitBtn1Click);
     setTabOrder(NameListBox, LatinNameDB);
     setTabOrder(LatinNameDB, ExplanationDB);
 }
 
-void Encyclopaedia::FormActivate()
+void TForm3::FormActivate()
 {
     const shell::AppearanceSettings settings = shell::appearance::read(shell::appearance::recipeWindow);
     for (QWidget *control : {static_cast<QWidget *>(NameListBox), static_cast<QWidget *>(LatinNameDB),
@@ -145,17 +150,19 @@ void Encyclopaedia::FormActivate()
         shell::appearance::applyAll(control, settings);
 }
 
-void Encyclopaedia::Image1Click()
+void TForm3::Image1Click()
 {
-    chooseChapter({store::names::spice, texts::spiceNameCaption, texts::spiceExplanationCaption});
+    chooseChapter(
+        {store::names::spice, reference::texts::spiceNameCaption, reference::texts::spiceExplanationCaption});
 }
 
-void Encyclopaedia::Image2Click()
+void TForm3::Image2Click()
 {
-    chooseChapter({store::names::fish, texts::fishNameCaption, texts::fishExplanationCaption});
+    chooseChapter(
+        {store::names::fish, reference::texts::fishNameCaption, reference::texts::fishExplanationCaption});
 }
 
-void Encyclopaedia::chooseChapter(const Chapter &chapter)
+void TForm3::chooseChapter(const Chapter &chapter)
 {
     EnciklopediaTable.close();
     EnciklopediaTable.setTableName(chapter.table);
@@ -169,7 +176,8 @@ void Encyclopaedia::chooseChapter(const Chapter &chapter)
     ExplanationDB->unbind();
     // The list and the table are now in the same order: entry i of the list is row i.
     for (; !EnciklopediaTable.eof(); EnciklopediaTable.next()) {
-        auto *item = new QListWidgetItem(EnciklopediaTable.fieldByName(store::names::Name).text(), NameListBox);
+        auto *item =
+            new QListWidgetItem(EnciklopediaTable.fieldByName(store::names::Name).text(), NameListBox);
         item->setSizeHint(QSize(0, itemHeight));
     }
     Label1->setText(chapter.nameCaption);
@@ -178,7 +186,7 @@ void Encyclopaedia::chooseChapter(const Chapter &chapter)
     Label3->adjustSize();
 }
 
-void Encyclopaedia::NameListBoxClick()
+void TForm3::NameListBoxClick()
 {
     const int index = NameListBox->currentRow();
     if (index < 0)
@@ -192,9 +200,9 @@ void Encyclopaedia::NameListBoxClick()
     shell::LoadJpegFromField(LoadImage, picture);
 }
 
-void Encyclopaedia::BitBtn1Click()
+void TForm3::BitBtn1Click()
 {
     close();
 }
 
-} // namespace reference
+} // namespace yastovnik

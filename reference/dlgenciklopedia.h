@@ -14,16 +14,18 @@ class PictureBox;
 }
 
 namespace reference {
-
 class VerticalTab;
+}
+
+namespace yastovnik {
 
 // The spice and fish encyclopaedia: two chapters, each a table whose entries the window lists by
 // name and shows with their Latin name, explanation and picture. It only reads.
-class Encyclopaedia final : public shell::FramelessWindow
+class TForm3 final : public shell::FramelessWindow
 {
     Q_OBJECT
 public:
-    explicit Encyclopaedia(QWidget *parent = nullptr);
+    explicit TForm3(QWidget *parent = nullptr);
 
     store::Connection EnciklopediaConnection;
     store::Table EnciklopediaTable;
@@ -46,8 +48,8 @@ private:
     };
     void chooseChapter(const Chapter &chapter);
 
-    VerticalTab *Image1;
-    VerticalTab *Image2;
+    reference::VerticalTab *Image1;
+    reference::VerticalTab *Image2;
     QLabel *Label1;
     QLabel *Label3;
     QListWidget *NameListBox;
@@ -56,4 +58,4 @@ private:
     shell::PictureBox *LoadImage;
 };
 
-} // namespace reference
+} // namespace yastovnik

@@ -7,19 +7,19 @@
 #include "store/table.h"
 
 namespace reference {
-
-class AdviceGrid;
 class PageControl;
-class TextPage;
+}
+
+namespace yastovnik {
 
 // The kitchen advice book: ten pages, two of tables (measures, energy of foods) and eight of
 // advice texts that are read from their files again on every visit. Its colours and fonts are
 // its own: it does not follow the appearance settings.
-class AdviceBook final : public shell::FramelessWindow
+class TForm4 final : public shell::FramelessWindow
 {
     Q_OBJECT
 public:
-    explicit AdviceBook(QWidget *parent = nullptr);
+    explicit TForm4(QWidget *parent = nullptr);
 
     store::Connection MerkiConnection;
     store::Connection InfoConnection;
@@ -34,7 +34,7 @@ public:
     store::DataSource dpmDataSource;
     store::DataSource kKalDataSource;
 
-    PageControl *pageControl() const { return m_pages; }
+    reference::PageControl *pageControl() const { return m_pages; }
 
     void BitBtn1Click();
 
@@ -44,7 +44,7 @@ private:
     void addTextPage(const QString &sheet, const QString &caption, const QString &view, const QString &file,
                      bool plainOnly = false);
 
-    PageControl *m_pages;
+    reference::PageControl *m_pages;
 };
 
-} // namespace reference
+} // namespace yastovnik

@@ -15,7 +15,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace reference {
+namespace yastovnik {
 
 namespace {
 
@@ -49,10 +49,11 @@ QFont labelFont(int points)
 
 } // namespace
 
-AboutBox::AboutBox(QWidget *parent) : shell::FramelessWindow(QSize(285, 356), texts::aboutTitle, parent)
+TForm21::TForm21(QWidget *parent)
+    : shell::FramelessWindow(QSize(285, 356), reference::texts::aboutTitle, parent)
 {
     setObjectName(u"TForm21"_s);
-    setWindowTitle(texts::aboutCaption);
+    setWindowTitle(reference::texts::aboutCaption);
     auto *wood = new shell::ArtPicture([](QSize size, qreal dpr) { return artwork::wood(size, dpr); }, this);
     wood->setObjectName(u"Image2"_s);
     wood->setGeometry(0, shell::TitleStrip::height, width(), height() - shell::TitleStrip::height);
@@ -64,15 +65,16 @@ AboutBox::AboutBox(QWidget *parent) : shell::FramelessWindow(QSize(285, 356), te
     logo->setScaledContents(true);
     logo->setPixmap(artwork::logo(artwork::Program::Yastovnik, dpr));
 
-    const auto addIcon = [&](const QString &name, artwork::AboutIcon icon, QPoint position, const QString &hint) {
+    const auto addIcon = [&](const QString &name, artwork::AboutIcon icon, QPoint position,
+                             const QString &hint) {
         auto *picture = new QLabel(this);
         picture->setObjectName(name);
         picture->setGeometry(QRect(position, QSize(33, 33)));
         picture->setPixmap(artwork::aboutIcon(icon, dpr));
         picture->setToolTip(hint);
     };
-    addIcon(u"email"_s, artwork::AboutIcon::Mail, QPoint(8, 128), texts::sendMail);
-    addIcon(u"Webpage"_s, artwork::AboutIcon::Web, QPoint(8, 168), texts::officialPage);
+    addIcon(u"email"_s, artwork::AboutIcon::Mail, QPoint(8, 128), reference::texts::sendMail);
+    addIcon(u"Webpage"_s, artwork::AboutIcon::Web, QPoint(8, 168), reference::texts::officialPage);
     addIcon(u"Data"_s, artwork::AboutIcon::Database, QPoint(8, 208), QString());
 
     const auto place = [&](QLabel *label, const QString &name, QPoint position, int points) {
@@ -85,19 +87,23 @@ AboutBox::AboutBox(QWidget *parent) : shell::FramelessWindow(QSize(285, 356), te
     const auto addLabel = [&](const QString &name, const QString &text, QPoint position, int points = 8) {
         return place(new QLabel(text, this), name, position, points);
     };
-    addLabel(u"Label1"_s, texts::programName, QPoint(128, 48), 10);
-    addLabel(u"Label2"_s, texts::version, QPoint(128, 72), 10);
-    addLabel(u"Label3"_s, texts::eMail, QPoint(48, 136));
-    QLabel *mail = place(new LinkLabel(texts::makerAddress, [this] { shell::guarded([this] { Label5Click(); }); }, this),
-                         u"Label5"_s, QPoint(152, 136), 8);
-    mail->setToolTip(texts::makerAddress);
-    addLabel(u"Label4"_s, texts::officialPageAt, QPoint(48, 176));
-    Label6 = place(new LinkLabel(texts::makerHost, [this] { shell::guarded([this] { Label6Click(); }); }, this),
-                   u"Label6"_s, QPoint(152, 176), 8);
-    Label6->setToolTip(texts::http + texts::makerHost);
-    addLabel(u"Label9"_s, texts::recipesAvailable, QPoint(48, 216));
-    addLabel(u"Label10"_s, texts::recipeCount, QPoint(184, 216));
-    addLabel(u"Label7"_s, texts::makerNotice, QPoint(24, 312));
+    addLabel(u"Label1"_s, reference::texts::programName, QPoint(128, 48), 10);
+    addLabel(u"Label2"_s, reference::texts::version, QPoint(128, 72), 10);
+    addLabel(u"Label3"_s, reference::texts::eMail, QPoint(48, 136));
+    QLabel *mail = place(
+        new LinkLabel(
+            reference::texts::makerAddress, [this] { shell::guarded([this] { Label5Click(); }); }, this),
+        u"Label5"_s, QPoint(152, 136), 8);
+    mail->setToolTip(reference::texts::makerAddress);
+    addLabel(u"Label4"_s, reference::texts::officialPageAt, QPoint(48, 176));
+    Label6 =
+        place(new LinkLabel(
+                  reference::texts::makerHost, [this] { shell::guarded([this] { Label6Click(); }); }, this),
+              u"Label6"_s, QPoint(152, 176), 8);
+    Label6->setToolTip(reference::texts::http + reference::texts::makerHost);
+    addLabel(u"Label9"_s, reference::texts::recipesAvailable, QPoint(48, 216));
+    addLabel(u"Label10"_s, reference::texts::recipeCount, QPoint(184, 216));
+    addLabel(u"Label7"_s, reference::texts::makerNotice, QPoint(24, 312));
 
     auto *books = new QTextEdit(this);
     books->setObjectName(u"RichEdit1"_s);
@@ -109,25 +115,26 @@ AboutBox::AboutBox(QWidget *parent) : shell::FramelessWindow(QSize(285, 356), te
     QPalette colours = books->palette();
     colours.setColor(QPalette::Base, shell::toColour(shell::colours::inactiveCaption));
     books->setPalette(colours);
-    books->setPlainText(texts::sourceBooks.join(u'\n'));
+    books->setPlainText(reference::texts::sourceBooks.join(u'\n'));
 
-    shell::connectHandler(addCloseButton(QPoint(width() - 19, 3)), &QAbstractButton::clicked, this, &AboutBox::BitBtn1Click);
+    shell::connectHandler(addCloseButton(QPoint(width() - 19, 3)), &QAbstractButton::clicked, this,
+                          &TForm21::BitBtn1Click);
 }
 
-void AboutBox::Label5Click()
+void TForm21::Label5Click()
 {
-    shell::programs::open(texts::mailTo + texts::makerAddress);
+    shell::programs::open(reference::texts::mailTo + reference::texts::makerAddress);
 }
 
-void AboutBox::Label6Click()
+void TForm21::Label6Click()
 {
     // The address is built from what the label shows at the time of the click.
-    shell::programs::open(texts::http + Label6->text());
+    shell::programs::open(reference::texts::http + Label6->text());
 }
 
-void AboutBox::BitBtn1Click()
+void TForm21::BitBtn1Click()
 {
     close();
 }
 
-} // namespace reference
+} // namespace yastovnik

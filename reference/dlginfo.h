@@ -4,15 +4,15 @@
 
 class QLabel;
 
-namespace reference {
+namespace yastovnik {
 
 // The about box: the program's name, version and recipe count, the maker's mail and web
 // addresses as labels that open them, and the books whose material the recipes use.
-class AboutBox final : public shell::FramelessWindow
+class TForm21 final : public shell::FramelessWindow
 {
     Q_OBJECT
 public:
-    explicit AboutBox(QWidget *parent = nullptr);
+    explicit TForm21(QWidget *parent = nullptr);
 
     void Label5Click();
     void Label6Click();
@@ -22,4 +22,4 @@ private:
     QLabel *Label6;
 };
 
-} // namespace reference
+} // namespace yastovnik

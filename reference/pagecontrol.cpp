@@ -12,7 +12,7 @@ namespace reference {
 
 namespace {
 constexpr int tabPadding = 6; // on each side of a caption
-constexpr int tabRaise = 2; // how far the current tab stands above its row
+constexpr int tabRaise = 2;   // how far the current tab stands above its row
 constexpr int frame = 2;
 } // namespace
 

@@ -10,7 +10,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace reference {
+namespace yastovnik {
 
 namespace {
 constexpr shell::ColourValue buttonFace = qint32(0xFF00000F); // the window background
@@ -18,10 +18,11 @@ constexpr shell::ColourValue buttonFace = qint32(0xFF00000F); // the window back
 constexpr qreal countryColumn = 210;
 } // namespace
 
-ReadMeWindow::ReadMeWindow(QWidget *parent) : shell::FramelessWindow(QSize(496, 452), texts::readMeTitle, parent)
+TForm22::TForm22(QWidget *parent)
+    : shell::FramelessWindow(QSize(496, 452), reference::texts::readMeTitle, parent)
 {
     setObjectName(u"TForm22"_s);
-    setWindowTitle(texts::readMeCaption);
+    setWindowTitle(reference::texts::readMeCaption);
     auto *wood = new shell::ArtPicture([](QSize size, qreal dpr) { return artwork::wood(size, dpr); }, this);
     wood->setObjectName(u"Image1"_s);
     wood->setGeometry(0, shell::TitleStrip::height, width(), height() - shell::TitleStrip::height);
@@ -38,15 +39,15 @@ ReadMeWindow::ReadMeWindow(QWidget *parent) : shell::FramelessWindow(QSize(496, 
     colours.setColor(QPalette::Base, shell::toColour(buttonFace));
     text->setPalette(colours);
     text->setTabStopDistance(countryColumn);
-    text->setPlainText(texts::readMe.join(u'\n'));
+    text->setPlainText(reference::texts::readMe.join(u'\n'));
 
     shell::connectHandler(addCloseButton(QPoint(width() - 19, 3)), &QAbstractButton::clicked, this,
-                          &ReadMeWindow::BitBtn1Click);
+                          &TForm22::BitBtn1Click);
 }
 
-void ReadMeWindow::BitBtn1Click()
+void TForm22::BitBtn1Click()
 {
     close();
 }
 
-} // namespace reference
+} // namespace yastovnik

@@ -2,16 +2,16 @@
 
 #include "shell/window.h"
 
-namespace reference {
+namespace yastovnik {
 
 // The read-me window: a fixed text about the program, at its own place on the screen.
-class ReadMeWindow final : public shell::FramelessWindow
+class TForm22 final : public shell::FramelessWindow
 {
     Q_OBJECT
 public:
     static constexpr QPoint screenPosition{252, 133};
 
-    explicit ReadMeWindow(QWidget *parent = nullptr);
+    explicit TForm22(QWidget *parent = nullptr);
 
     void BitBtn1Click();
 
@@ -19,4 +19,4 @@ protected:
     void place(const QWidget *) override { move(screenPosition); }
 };
 
-} // namespace reference
+} // namespace yastovnik

@@ -35,16 +35,26 @@ constexpr qint64 maxParameter = 1 << 30;
 int codePageOfCharset(int charset)
 {
     switch (charset) {
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    default: return 0;
+    case 161:
+        return 1253;
+    case 162:
+        return 1254;
+    case 163:
+        return 1258;
+    case 177:
+        return 1255;
+    case 178:
+        return 1256;
+    case 186:
+        return 1257;
+    case 204:
+        return 1251;
+    case 222:
+        return 874;
+    case 238:
+        return 1250;
+    default:
+        return 0;
     }
 }
 
@@ -117,11 +127,20 @@ struct Font
 // Groups whose content is never shown.
 bool isSkippedDestination(QByteArrayView word)
 {
-    static const QByteArrayView skipped[] = {
-        "annotation", "colorschememapping", "datastore", "fldinst", "filetbl", "footer", "footerf",
-        "footerl", "footerr", "footnote", "generator", "header", "headerf", "headerl", "headerr",
-        "info", "latentstyles", "listoverridetable", "listtable", "nonshppict", "object", "pict",
-        "revtbl", "rsidtbl", "stylesheet", "themedata", "xmlnstbl"};
+    static const QByteArrayView skipped[] = {"annotation",   "colorschememapping",
+                                             "datastore",    "fldinst",
+                                             "filetbl",      "footer",
+                                             "footerf",      "footerl",
+                                             "footerr",      "footnote",
+                                             "generator",    "header",
+                                             "headerf",      "headerl",
+                                             "headerr",      "info",
+                                             "latentstyles", "listoverridetable",
+                                             "listtable",    "nonshppict",
+                                             "object",       "pict",
+                                             "revtbl",       "rsidtbl",
+                                             "stylesheet",   "themedata",
+                                             "xmlnstbl"};
     return std::find(std::begin(skipped), std::end(skipped), word) != std::end(skipped);
 }
 
@@ -325,7 +344,8 @@ private:
             m_state.fallbackLength = std::clamp(value, 0, maxFallbackLength);
         } else if (word == "u" && parameter) {
             const int code = value < 0 ? value + 0x10000 : value;
-            character(code >= 0 && code <= 0xFFFF ? QChar(char16_t(code)) : QChar(QChar::ReplacementCharacter));
+            character(code >= 0 && code <= 0xFFFF ? QChar(char16_t(code))
+                                                  : QChar(QChar::ReplacementCharacter));
             m_fallbackLeft = m_state.fallbackLength;
         } else if (m_state.destination == Destination::FontTable) {
             fontTableWord(word, value);
@@ -394,8 +414,8 @@ private:
             c.bold = on;
         else if (word == "i")
             c.italic = on;
-        else if (word == "ul" || word == "uld" || word == "uldb" || word == "uldash" || word == "ulth" || word == "ulw"
-                 || word == "ulwave")
+        else if (word == "ul" || word == "uld" || word == "uldb" || word == "uldash" || word == "ulth" ||
+                 word == "ulw" || word == "ulwave")
             c.underline = on;
         else if (word == "ulnone")
             c.underline = false;
@@ -440,7 +460,8 @@ private:
     {
         if (byte < 0x80)
             return QLatin1Char(char(byte));
-        const int font = m_state.destination == Destination::FontTable ? m_definedFont : fontOf(m_state.character);
+        const int font =
+            m_state.destination == Destination::FontTable ? m_definedFont : fontOf(m_state.character);
         const auto it = m_fonts.constFind(font);
         const int fontCodePage = it == m_fonts.constEnd() ? 0 : it->codePage;
         const QString &table = m_codePages.table(fontCodePage ? fontCodePage : m_codePage);
@@ -520,7 +541,8 @@ private:
             format.setFontUnderline(true);
         if (c.halfPoints > 0)
             format.setFontPointSize(std::clamp(c.halfPoints, 2, 800) / 2.0);
-        if (const auto font = m_fonts.constFind(fontOf(c)); font != m_fonts.constEnd() && !font->name.isEmpty())
+        if (const auto font = m_fonts.constFind(fontOf(c));
+            font != m_fonts.constEnd() && !font->name.isEmpty())
             format.setFontFamilies(QStringList{font->name});
         if (const std::optional<QColor> colour = colourAt(c.colour))
             format.setForeground(*colour);

@@ -53,7 +53,8 @@ TextFileContent readTextFile(const QString &path)
     QFile file(path);
     const auto fail = [&] {
         throw std::runtime_error(
-            shell::texts::cannotOpenFile.arg(QFileInfo(path).absoluteFilePath(), file.errorString()).toStdString());
+            shell::texts::cannotOpenFile.arg(QFileInfo(path).absoluteFilePath(), file.errorString())
+                .toStdString());
     };
     if (!file.open(QIODevice::ReadOnly))
         fail();

@@ -26,10 +26,10 @@ Forms::Forms()
 {
     Form1 = create<TForm1>(1, *this);
     Form2 = create<shell::SettingsDialog>(2, shell::settingsProfiles::yastovnik);
-    Form3 = create<reference::Encyclopaedia>(3);
-    Form4 = create<reference::AdviceBook>(4);
-    Form21 = create<reference::AboutBox>(21);
-    Form22 = create<reference::ReadMeWindow>(22);
+    Form3 = create<TForm3>(3);
+    Form4 = create<TForm4>(4);
+    Form21 = create<TForm21>(21);
+    Form22 = create<TForm22>(22);
 }
 
 Forms::~Forms()

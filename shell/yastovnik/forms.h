@@ -10,16 +10,13 @@ class FramelessWindow;
 class SettingsDialog;
 } // namespace shell
 
-namespace reference {
-class Encyclopaedia;
-class AdviceBook;
-class AboutBox;
-class ReadMeWindow;
-} // namespace reference
-
 namespace yastovnik {
 
 class TForm1;
+class TForm3;
+class TForm4;
+class TForm21;
+class TForm22;
 
 // The main program's windows, created once, in their fixed order, when the program starts;
 // creating a window opens its tables, so a missing database file fails here. The windows live
@@ -37,10 +34,10 @@ public:
 
     TForm1 *Form1 = nullptr;
     shell::SettingsDialog *Form2 = nullptr;
-    reference::Encyclopaedia *Form3 = nullptr;
-    reference::AdviceBook *Form4 = nullptr;
-    reference::AboutBox *Form21 = nullptr;
-    reference::ReadMeWindow *Form22 = nullptr;
+    TForm3 *Form3 = nullptr;
+    TForm4 *Form4 = nullptr;
+    TForm21 *Form21 = nullptr;
+    TForm22 *Form22 = nullptr;
 
 private:
     template <typename Window, typename... Args>

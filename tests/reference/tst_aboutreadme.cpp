@@ -43,12 +43,21 @@ private slots:
 
     void readMeText()
     {
-        reference::ReadMeWindow window;
+        yastovnik::TForm22 window;
         const QStringList lines = window.findChild<QTextEdit *>(u"RichEdit1"_s)->toPlainText().split(u'\n');
         QCOMPARE(lines.size(), 116);
         const QString rule(81, u'*');
-        QCOMPARE(lines.mid(0, 11), (QStringList{u"Ястовник"_s, u"Версия 1.5.2.0"_s, u"ReadMe File"_s, u"Април 23, 2004"_s, {},
-                                                {}, u" "_s, {}, {}, rule, {}}));
+        QCOMPARE(lines.mid(0, 11), (QStringList{u"Ястовник"_s,
+                                                u"Версия 1.5.2.0"_s,
+                                                u"ReadMe File"_s,
+                                                u"Април 23, 2004"_s,
+                                                {},
+                                                {},
+                                                u" "_s,
+                                                {},
+                                                {},
+                                                rule,
+                                                {}}));
         QCOMPARE(lines.count(rule), 2);
         const qsizetype contents = lines.indexOf(u"Съдържание:"_s);
         const qsizetype secondRule = lines.lastIndexOf(rule);
@@ -57,21 +66,66 @@ private slots:
         QVERIFY(lines.at(secondRule - 1).isEmpty());
 
         // Every count of the base, each once, with its word; Корея's alone is singular.
-        const QList<std::pair<QString, int>> counts{
-            {u"Общ брой на рецептите"_s, 3678}, {u"Обща Кухня"_s, 2224}, {u"Сезонна Кухня"_s, 475}, {u"Пролет"_s, 91},
-            {u"Лято"_s, 113}, {u"Есен"_s, 140}, {u"Зима"_s, 131}, {u"Бърза Кухня"_s, 546}, {u"Закуски"_s, 135},
-            {u"Предястия"_s, 87}, {u"Супи"_s, 69}, {u"Ястия"_s, 132}, {u"Десерти"_s, 123}, {u"Сладкарска Кухня"_s, 422},
-            {u"Торти, Кексове и Рула"_s, 103}, {u"Сладкиши и Пудинги"_s, 144}, {u"Постни и Пържени сладки"_s, 54},
-            {u"Дребни сладки"_s, 121}, {u"Мъже в кухнята"_s, 206}, {u"Супи"_s, 34}, {u"Предястия"_s, 57},
-            {u"Ястия"_s, 102}, {u"Десерти"_s, 13}, {u"Ловно-Рибарска Кухня"_s, 257}, {u"Ловна"_s, 174},
-            {u"Рибарска"_s, 83}, {u"Празнична Кухня"_s, 100}, {u"Кухня под налягане"_s, 75}, {u"Грил Кухня"_s, 66},
-            {u"Коктейли и Болета"_s, 77}, {u"Световна Кухня"_s, 1454}, {u"Австрия"_s, 56}, {u"Германия"_s, 23},
-            {u"Америка"_s, 8}, {u"Гърция"_s, 51}, {u"Англия"_s, 70}, {u"Дания"_s, 32}, {u"Африка"_s, 3},
-            {u"Индия"_s, 54}, {u"Белгия"_s, 17}, {u"Испания"_s, 116}, {u"Италия"_s, 140}, {u"Китай"_s, 68},
-            {u"Мексико"_s, 12}, {u"Норвегия"_s, 13}, {u"Чехия и Словакия"_s, 106}, {u"Полша"_s, 21},
-            {u"Португалия"_s, 15}, {u"Румъния"_s, 16}, {u"Русия и Украйна"_s, 96}, {u"Тайланд"_s, 4},
-            {u"Турция"_s, 12}, {u"Унгария"_s, 87}, {u"Финландия"_s, 4}, {u"Франция"_s, 231}, {u"Холандия"_s, 28},
-            {u"Швейцария"_s, 54}, {u"Швеция"_s, 72}, {u"Югославия"_s, 32}, {u"Япония"_s, 12}};
+        const QList<std::pair<QString, int>> counts{{u"Общ брой на рецептите"_s, 3678},
+                                                    {u"Обща Кухня"_s, 2224},
+                                                    {u"Сезонна Кухня"_s, 475},
+                                                    {u"Пролет"_s, 91},
+                                                    {u"Лято"_s, 113},
+                                                    {u"Есен"_s, 140},
+                                                    {u"Зима"_s, 131},
+                                                    {u"Бърза Кухня"_s, 546},
+                                                    {u"Закуски"_s, 135},
+                                                    {u"Предястия"_s, 87},
+                                                    {u"Супи"_s, 69},
+                                                    {u"Ястия"_s, 132},
+                                                    {u"Десерти"_s, 123},
+                                                    {u"Сладкарска Кухня"_s, 422},
+                                                    {u"Торти, Кексове и Рула"_s, 103},
+                                                    {u"Сладкиши и Пудинги"_s, 144},
+                                                    {u"Постни и Пържени сладки"_s, 54},
+                                                    {u"Дребни сладки"_s, 121},
+                                                    {u"Мъже в кухнята"_s, 206},
+                                                    {u"Супи"_s, 34},
+                                                    {u"Предястия"_s, 57},
+                                                    {u"Ястия"_s, 102},
+                                                    {u"Десерти"_s, 13},
+                                                    {u"Ловно-Рибарска Кухня"_s, 257},
+                                                    {u"Ловна"_s, 174},
+                                                    {u"Рибарска"_s, 83},
+                                                    {u"Празнична Кухня"_s, 100},
+                                                    {u"Кухня под налягане"_s, 75},
+                                                    {u"Грил Кухня"_s, 66},
+                                                    {u"Коктейли и Болета"_s, 77},
+                                                    {u"Световна Кухня"_s, 1454},
+                                                    {u"Австрия"_s, 56},
+                                                    {u"Германия"_s, 23},
+                                                    {u"Америка"_s, 8},
+                                                    {u"Гърция"_s, 51},
+                                                    {u"Англия"_s, 70},
+                                                    {u"Дания"_s, 32},
+                                                    {u"Африка"_s, 3},
+                                                    {u"Индия"_s, 54},
+                                                    {u"Белгия"_s, 17},
+                                                    {u"Испания"_s, 116},
+                                                    {u"Италия"_s, 140},
+                                                    {u"Китай"_s, 68},
+                                                    {u"Мексико"_s, 12},
+                                                    {u"Норвегия"_s, 13},
+                                                    {u"Чехия и Словакия"_s, 106},
+                                                    {u"Полша"_s, 21},
+                                                    {u"Португалия"_s, 15},
+                                                    {u"Румъния"_s, 16},
+                                                    {u"Русия и Украйна"_s, 96},
+                                                    {u"Тайланд"_s, 4},
+                                                    {u"Турция"_s, 12},
+                                                    {u"Унгария"_s, 87},
+                                                    {u"Финландия"_s, 4},
+                                                    {u"Франция"_s, 231},
+                                                    {u"Холандия"_s, 28},
+                                                    {u"Швейцария"_s, 54},
+                                                    {u"Швеция"_s, 72},
+                                                    {u"Югославия"_s, 32},
+                                                    {u"Япония"_s, 12}};
         QStringList pieces;
         for (const QString &line : lines.mid(contents, secondRule - contents)) {
             for (const QString &piece : line.split(u'\t'))
@@ -114,7 +168,7 @@ private slots:
         QFETCH(QPoint, position);
         QFETCH(QString, text);
         QFETCH(int, points);
-        reference::AboutBox box;
+        yastovnik::TForm21 box;
         box.show();
         QCOMPARE(box.size(), QSize(285, 356));
         auto *label = box.findChild<QLabel *>(name);
@@ -129,20 +183,21 @@ private slots:
 
     void aboutSourceBooks()
     {
-        reference::AboutBox box;
+        yastovnik::TForm21 box;
         auto *books = box.findChild<QTextEdit *>(u"RichEdit1"_s);
         QCOMPARE(books->geometry(), QRect(8, 248, 265, 57));
         QVERIFY(books->isReadOnly());
         QCOMPARE(books->toPlainText().split(u'\n'),
                  (QStringList{u"В програмата са исползувани материали от:"_s, u"Какво се готви в Европа;"_s,
-                              u"Ловно-Рибарска Кухня;"_s, u"Соленки, сладкиши, кремове;"_s, u"Готварска книга за мъже;"_s,
-                              u"Ястия на грил;"_s, u"Сладкарско изкуство;"_s, u"Какво да сготвим на бързо;"_s}));
+                              u"Ловно-Рибарска Кухня;"_s, u"Соленки, сладкиши, кремове;"_s,
+                              u"Готварска книга за мъже;"_s, u"Ястия на грил;"_s, u"Сладкарско изкуство;"_s,
+                              u"Какво да сготвим на бързо;"_s}));
     }
 
     void aboutAddressesOpenThroughTheShell()
     {
         fixture::RecordedPrograms programs;
-        reference::AboutBox box;
+        yastovnik::TForm21 box;
         box.show();
         for (const QString &icon : {u"email"_s, u"Webpage"_s, u"Data"_s}) {
             auto *picture = box.findChild<QLabel *>(icon);
@@ -161,7 +216,8 @@ private slots:
         QCOMPARE(web->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(mail, Qt::LeftButton);
         QTest::mouseClick(web, Qt::LeftButton);
-        QCOMPARE(programs.opened, (QStringList{u"Mailto: ya@yastovnik.example"_s, u"http://www.yastovnik.example"_s}));
+        QCOMPARE(programs.opened,
+                 (QStringList{u"Mailto: ya@yastovnik.example"_s, u"http://www.yastovnik.example"_s}));
         // The web address is built from the label's caption at the time of the click.
         web->setText(u"recepti.yastovnik.example"_s);
         QTest::mouseClick(web, Qt::LeftButton);
@@ -189,7 +245,8 @@ private slots:
         forms.Form3->close();
         forms.Form4->close();
 
-        const QList<std::pair<QString, QWidget *>> modal{{u"Image3"_s, forms.Form21}, {u"Image5"_s, forms.Form22}};
+        const QList<std::pair<QString, QWidget *>> modal{{u"Image3"_s, forms.Form21},
+                                                         {u"Image5"_s, forms.Form22}};
         for (const auto &[spot, window] : modal) {
             clickSpot(main, spot);
             QVERIFY2(window->isVisible(), qPrintable(spot));

@@ -57,8 +57,11 @@ class TestAdviceBook : public QObject
     std::unique_ptr<fixture::WorkFolder> m_folder;
 
     QString advice(const QString &name) const { return m_folder->path(u"Favour Advice/"_s + name); }
-    static QTextEdit *view(reference::AdviceBook &book, const QString &name) { return book.findChild<QTextEdit *>(name); }
-    static void choose(reference::AdviceBook &book, int page)
+    static QTextEdit *view(yastovnik::TForm4 &book, const QString &name)
+    {
+        return book.findChild<QTextEdit *>(name);
+    }
+    static void choose(yastovnik::TForm4 &book, int page)
     {
         reference::PageControl *pages = book.pageControl();
         QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(page).center());
@@ -77,7 +80,7 @@ private slots:
     void pagesAndFirstShowing()
     {
         fixture::ScriptedMessages messages; // no text file exists: none may be read yet
-        reference::AdviceBook book;
+        yastovnik::TForm4 book;
         book.show();
         QCOMPARE(book.size(), QSize(694, 539));
         reference::PageControl *pages = book.pageControl();
@@ -91,8 +94,9 @@ private slots:
         QVERIFY(messages.shown.isEmpty());
 
         const QList<std::pair<QString, QString>> views{
-            {u"TabSheet4"_s, u"RichEdit7"_s}, {u"TabSheet3"_s, u"RichEdit6"_s}, {u"TabSheet5"_s, u"RichEdit5"_s},
-            {u"TabSheet6"_s, u"RichEdit4"_s}, {u"TabSheet7"_s, u"RichEdit3"_s}, {u"TabSheet9"_s, u"RichEdit1"_s},
+            {u"TabSheet4"_s, u"RichEdit7"_s}, {u"TabSheet3"_s, u"RichEdit6"_s},
+            {u"TabSheet5"_s, u"RichEdit5"_s}, {u"TabSheet6"_s, u"RichEdit4"_s},
+            {u"TabSheet7"_s, u"RichEdit3"_s}, {u"TabSheet9"_s, u"RichEdit1"_s},
             {u"TabSheet8"_s, u"RichEdit2"_s}, {u"TabSheet10"_s, u"RichEdit8"_s}};
         for (const auto &[sheet, name] : views) {
             QTextEdit *text = view(book, name);
@@ -125,7 +129,7 @@ private slots:
     {
         fixture::ScriptedMessages messages;
         writeFile(advice(u"mkt.txt"_s), cp1251(u"Първи съвет"_s));
-        reference::AdviceBook book;
+        yastovnik::TForm4 book;
         book.show();
         choose(book, 4);
         QTextEdit *text = view(book, u"RichEdit5"_s);
@@ -148,7 +152,7 @@ private slots:
     void missingFileKeepsThePage()
     {
         fixture::ScriptedMessages messages;
-        reference::AdviceBook book;
+        yastovnik::TForm4 book;
         book.show();
         choose(book, 0);
         // The file system's own reason follows the full path.
@@ -178,14 +182,17 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("bold");
-        const QByteArray rtf = R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset204 Arial;}}\f0\fs20{\b \'d1\'ee\'eb}\par \'c7\'e0 \'f0\'e8\'e1\'e0\par})";
-        QTest::newRow("rich text on a rich page") << 9 << u"znr.txt"_s << u"RichEdit8"_s << rtf << u"Сол\nЗа риба\n"_s << true;
-        QTest::newRow("plain text on a rich page") << 3 << u"ktt.txt"_s << u"RichEdit6"_s << cp1251(u"Сол\r\nЗа риба"_s)
-                                                   << u"Сол\nЗа риба"_s << false;
-        QTest::newRow("UTF-8 on a rich page") << 5 << u"zdp.txt"_s << u"RichEdit4"_s << u"Сол\nЗа риба"_s.toUtf8()
-                                              << u"Сол\nЗа риба"_s << false;
-        QTest::newRow("rich text on the plain page") << 7 << u"sndm.txt"_s << u"RichEdit1"_s << rtf
-                                                     << QString::fromLatin1(rtf) << false;
+        const QByteArray rtf =
+            R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset204 Arial;}}\f0\fs20{\b \'d1\'ee\'eb}\par \'c7\'e0 \'f0\'e8\'e1\'e0\par})";
+        QTest::newRow("rich text on a rich page")
+            << 9 << u"znr.txt"_s << u"RichEdit8"_s << rtf << u"Сол\nЗа риба\n"_s << true;
+        QTest::newRow("plain text on a rich page")
+            << 3 << u"ktt.txt"_s << u"RichEdit6"_s << cp1251(u"Сол\r\nЗа риба"_s) << u"Сол\nЗа риба"_s
+            << false;
+        QTest::newRow("UTF-8 on a rich page") << 5 << u"zdp.txt"_s << u"RichEdit4"_s
+                                              << u"Сол\nЗа риба"_s.toUtf8() << u"Сол\nЗа риба"_s << false;
+        QTest::newRow("rich text on the plain page")
+            << 7 << u"sndm.txt"_s << u"RichEdit1"_s << rtf << QString::fromLatin1(rtf) << false;
     }
     void richAndPlainText()
     {
@@ -196,7 +203,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, bold);
         writeFile(advice(file), content);
-        reference::AdviceBook book;
+        yastovnik::TForm4 book;
         book.show();
         choose(book, page);
         QTextEdit *shown = TestAdviceBook::view(book, view);
@@ -211,11 +218,12 @@ private slots:
         for (qsizetype i = 0; i < junk.size(); ++i)
             junk[i] = char(0x20 + (i * 7919) % 0xE0);
         writeFile(advice(u"kns.txt"_s), junk);
-        reference::AdviceBook book;
+        yastovnik::TForm4 book;
         book.show();
         choose(book, 6);
         QTextEdit *text = view(book, u"RichEdit3"_s);
-        QCOMPARE(text->document()->lastBlock().text(), u"[…] Файлът е по-дълъг от 256 КБ: показано е само началото му."_s);
+        QCOMPARE(text->document()->lastBlock().text(),
+                 u"[…] Файлът е по-дълъг от 256 КБ: показано е само началото му."_s);
         QVERIFY(text->document()->characterCount() < reference::textFileLimit + 200);
     }
 
@@ -226,8 +234,9 @@ private slots:
         QTest::addColumn<QList<int>>("widths");
         QTest::addColumn<QList<int>>("centred");
         QTest::newRow("measures") << u"DBGrid1"_s
-                                  << QStringList{u"Вид на продуктите"_s, u"1 чаена чашка/гр"_s, u"1 кафена чашка/гр"_s,
-                                                 u"1 супена лъжица/гр"_s, u"1 чаена лъжица/гр"_s}
+                                  << QStringList{u"Вид на продуктите"_s, u"1 чаена чашка/гр"_s,
+                                                 u"1 кафена чашка/гр"_s, u"1 супена лъжица/гр"_s,
+                                                 u"1 чаена лъжица/гр"_s}
                                   << QList<int>{209, 103, 110, 120, 113} << QList<int>{1, 2, 3, 4};
         QTest::newRow("weights") << u"DBGrid2"_s << QStringList{u"Продукти"_s, u"Мерки"_s, u"Грамаж"_s}
                                  << QList<int>{208, 278, 172} << QList<int>{2};
@@ -243,15 +252,17 @@ private slots:
         QFETCH(QList<int>, widths);
         QFETCH(QList<int>, centred);
         // A column the grid does not list, and rows stored in no particular order.
-        const QString file = grid == u"DBEnergy"_s ? u"energy.fad"_s : grid == u"DBGrid2"_s ? u"dpm.fad"_s : u"merki.fad"_s;
+        const QString file = grid == u"DBEnergy"_s  ? u"energy.fad"_s
+                             : grid == u"DBGrid2"_s ? u"dpm.fad"_s
+                                                    : u"merki.fad"_s;
         const QString table = file.chopped(4);
         fixture::RawDb db(advice(file));
         db.exec(u"ALTER TABLE %1 ADD COLUMN \"Бележка\" TEXT"_s.arg(table));
         QStringList columns;
         for (const QString &t : titles)
             columns << u"\"%1\""_s.arg(t);
-        const QString insert = u"INSERT INTO %1 (%2, \"Бележка\") VALUES (%3?)"_s.arg(table, columns.join(u", "_s),
-                                                                                      u"?, "_s.repeated(titles.size()));
+        const QString insert = u"INSERT INTO %1 (%2, \"Бележка\") VALUES (%3?)"_s.arg(
+            table, columns.join(u", "_s), u"?, "_s.repeated(titles.size()));
         for (const QString &first : {u"Яйца"_s, u"Брашно"_s, u"Мляко"_s}) {
             QList<QVariant> values{first};
             for (int i = 1; i < titles.size(); ++i)
@@ -260,7 +271,7 @@ private slots:
             db.exec(insert, values);
         }
 
-        reference::AdviceBook book;
+        yastovnik::TForm4 book;
         book.show();
         auto *view = book.findChild<QTableView *>(grid);
         QVERIFY(view);
@@ -287,15 +298,17 @@ private slots:
         QCOMPARE(header->defaultAlignment(), Qt::AlignCenter);
         // The title cells' own colour, beside the centred title.
         const QImage titleCells = header->grab().toImage();
-        QCOMPARE(titleCells.pixelColor(3, titleCells.height() / 2), shell::toColour(shell::colours::buttonShadow));
+        QCOMPARE(titleCells.pixelColor(3, titleCells.height() / 2),
+                 shell::toColour(shell::colours::buttonShadow));
     }
 
     void measuresMemoShowsTheFirstRow()
     {
         fixture::RawDb db(advice(u"merki.fad"_s));
-        db.exec(u"INSERT INTO merki (\"Вид на продуктите\", \"Инфо\") VALUES ('Брашно', 'Мерките са приблизителни.')"_s);
+        db.exec(
+            u"INSERT INTO merki (\"Вид на продуктите\", \"Инфо\") VALUES ('Брашно', 'Мерките са приблизителни.')"_s);
         db.exec(u"INSERT INTO merki (\"Вид на продуктите\", \"Инфо\") VALUES ('Захар', 'Друго')"_s);
-        reference::AdviceBook book;
+        yastovnik::TForm4 book;
         book.show();
         choose(book, 1);
         auto *memo = book.findChild<QPlainTextEdit *>(u"DBMemo1"_s);
@@ -322,7 +335,7 @@ private slots:
         QFETCH(QString, file);
         QVERIFY(QFile::remove(file));
         try {
-            reference::AdviceBook book;
+            yastovnik::TForm4 book;
             QFAIL("created");
         } catch (const store::StoreError &e) {
             QVERIFY2(e.message().contains(m_folder->path(file)), qPrintable(e.message()));

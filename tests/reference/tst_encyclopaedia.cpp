@@ -46,22 +46,29 @@ class TestEncyclopaedia : public QObject
     {
         fixture::RawDb db(m_file);
         for (const Entry &e : entries)
-            db.exec(u"INSERT INTO %1 (Name, LatinName, Obiasnenie, Graphics) VALUES (?, ?, ?, ?)"_s.arg(table),
-                    {e.name, e.latin, QVariant(u"Обяснение за "_s + e.name), e.picture});
+            db.exec(
+                u"INSERT INTO %1 (Name, LatinName, Obiasnenie, Graphics) VALUES (?, ?, ?, ?)"_s.arg(table),
+                {e.name, e.latin, QVariant(u"Обяснение за "_s + e.name), e.picture});
     }
-    static void clickTab(reference::Encyclopaedia &window, const QString &name)
+    static void clickTab(yastovnik::TForm3 &window, const QString &name)
     {
         QWidget *tab = window.findChild<QWidget *>(name);
         QVERIFY2(tab, qPrintable(name));
         QTest::mouseClick(tab, Qt::LeftButton);
     }
-    static QListWidget *list(reference::Encyclopaedia &window) { return window.findChild<QListWidget *>(u"NameListBox"_s); }
-    static QString latin(reference::Encyclopaedia &window) { return window.findChild<QLineEdit *>(u"LatinNameDB"_s)->text(); }
-    static QString explanation(reference::Encyclopaedia &window)
+    static QListWidget *list(yastovnik::TForm3 &window)
+    {
+        return window.findChild<QListWidget *>(u"NameListBox"_s);
+    }
+    static QString latin(yastovnik::TForm3 &window)
+    {
+        return window.findChild<QLineEdit *>(u"LatinNameDB"_s)->text();
+    }
+    static QString explanation(yastovnik::TForm3 &window)
     {
         return window.findChild<QPlainTextEdit *>(u"ExplanationDB"_s)->toPlainText();
     }
-    static QString caption(reference::Encyclopaedia &window, const QString &label)
+    static QString caption(yastovnik::TForm3 &window, const QString &label)
     {
         return window.findChild<QLabel *>(label)->text();
     }
@@ -75,10 +82,11 @@ private slots:
         m_file = m_folder->path(u"Data/kitchen_enc.rec"_s);
         shell::IniFile::setProgramSettingsPath(m_folder->path(u"yastovnik.ini"_s));
         // Stored out of order, with lower-case first letters where code order and the alphabet differ.
-        insert(u"spice"_s, {{u"Чубрица"_s, u"Satureja hortensis"_s, fixture::jpegBytes(40, 30, Qt::darkGreen)},
-                            {u"ангелика"_s, u"Angelica archangelica"_s},
-                            {u"Бахар"_s, u"Pimenta dioica"_s, fixture::jpegBytes(30, 40, Qt::darkRed)},
-                            {u"Джоджен"_s, u"Mentha spicata"_s}});
+        insert(u"spice"_s,
+               {{u"Чубрица"_s, u"Satureja hortensis"_s, fixture::jpegBytes(40, 30, Qt::darkGreen)},
+                {u"ангелика"_s, u"Angelica archangelica"_s},
+                {u"Бахар"_s, u"Pimenta dioica"_s, fixture::jpegBytes(30, 40, Qt::darkRed)},
+                {u"Джоджен"_s, u"Mentha spicata"_s}});
         insert(u"fish"_s, {{u"Шаран"_s, u"Cyprinus carpio"_s},
                            {u"бяла риба"_s, u"Sander lucioperca"_s, fixture::jpegBytes(50, 20, Qt::blue)},
                            {u"Атерина"_s, u"Atherina boyeri"_s}});
@@ -87,7 +95,7 @@ private slots:
 
     void firstShowing()
     {
-        reference::Encyclopaedia window;
+        yastovnik::TForm3 window;
         window.show();
         QCOMPARE(window.size(), QSize(500, 385));
         QCOMPARE(window.findChild<QWidget *>(u"Image1"_s)->geometry(), QRect(5, 26, 21, 173));
@@ -108,7 +116,8 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("nameCaption");
         QTest::addColumn<QString>("explanationCaption");
-        QTest::newRow("spices") << u"Image1"_s << QStringList{u"ангелика"_s, u"Бахар"_s, u"Джоджен"_s, u"Чубрица"_s}
+        QTest::newRow("spices") << u"Image1"_s
+                                << QStringList{u"ангелика"_s, u"Бахар"_s, u"Джоджен"_s, u"Чубрица"_s}
                                 << u"Наименование на подправката"_s << u"Обяснение за подправката"_s;
         QTest::newRow("fish") << u"Image2"_s << QStringList{u"Атерина"_s, u"бяла риба"_s, u"Шаран"_s}
                               << u"Наименование на рибата"_s << u"Обяснение за рибата"_s;
@@ -119,7 +128,7 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QString, nameCaption);
         QFETCH(QString, explanationCaption);
-        reference::Encyclopaedia window;
+        yastovnik::TForm3 window;
         window.show();
         clickTab(window, tab);
         QCOMPARE(items(list(window)), names);
@@ -140,7 +149,7 @@ private slots:
 
     void switchingChapterEmptiesTheFieldsButKeepsThePicture()
     {
-        reference::Encyclopaedia window;
+        yastovnik::TForm3 window;
         window.show();
         auto *picture = window.findChild<shell::PictureBox *>(u"LoadImage"_s);
         clickTab(window, u"Image1"_s);
@@ -172,7 +181,7 @@ private slots:
     void equalNamesShowTheirOwnRows()
     {
         insert(u"spice"_s, {{u"Мента"_s, u"Mentha piperita"_s}, {u"Мента"_s, u"Mentha arvensis"_s}});
-        reference::Encyclopaedia window;
+        yastovnik::TForm3 window;
         window.show();
         clickTab(window, u"Image1"_s);
         const int first = int(items(list(window)).indexOf(u"Мента"_s));
@@ -190,7 +199,7 @@ private slots:
     {
         insert(u"spice"_s, {{u"Шафран"_s, u"Crocus sativus"_s, QByteArray("BM not a JPEG")}});
         fixture::ScriptedMessages messages;
-        reference::Encyclopaedia window;
+        yastovnik::TForm3 window;
         window.show();
         clickTab(window, u"Image1"_s);
         list(window)->setCurrentRow(1); // Бахар
@@ -209,8 +218,9 @@ private slots:
         QTest::addColumn<QString>("face");
         QTest::newRow("defaults") << QByteArray() << shell::toColour(shell::colours::gradientInactiveCaption)
                                   << QColor(Qt::black) << u"Comic Sans MS"_s;
-        QTest::newRow("chosen") << QByteArray("[Settings]\r\nFont=DejaVu Serif\r\nColor=255\r\nColorFont=16711680\r\n")
-                                << QColor(Qt::red) << QColor(Qt::blue) << u"DejaVu Serif"_s;
+        QTest::newRow("chosen")
+            << QByteArray("[Settings]\r\nFont=DejaVu Serif\r\nColor=255\r\nColorFont=16711680\r\n")
+            << QColor(Qt::red) << QColor(Qt::blue) << u"DejaVu Serif"_s;
     }
     void settingsOnActivation()
     {
@@ -222,7 +232,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(ini);
         file.close();
-        reference::Encyclopaedia window;
+        yastovnik::TForm3 window;
         window.show();
         for (const QString &name : {u"NameListBox"_s, u"LatinNameDB"_s, u"ExplanationDB"_s}) {
             QWidget *control = window.findChild<QWidget *>(name);

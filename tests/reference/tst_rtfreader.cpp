@@ -51,35 +51,42 @@ private slots:
     {
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<QString>("text");
-        QTest::newRow("windows-1251 escapes") << QByteArray(R"({\rtf1\ansi\ansicpg1251 \'c1\'fa\'eb\'e3\'e0\'f0\'e8\'ff})")
-                                              << u"България"_s;
+        QTest::newRow("windows-1251 escapes")
+            << QByteArray(R"({\rtf1\ansi\ansicpg1251 \'c1\'fa\'eb\'e3\'e0\'f0\'e8\'ff})") << u"България"_s;
         QTest::newRow("windows-1251 without a code page") << QByteArray(R"({\rtf1 \'e0\'e1})") << u"аб"_s;
         QTest::newRow("bytes written as they are") << QByteArray("{\\rtf1 \xe0\xe1}") << u"аб"_s;
-        QTest::newRow("the file's own code page") << QByteArray(R"({\rtf1\ansi\ansicpg1252 caf\'e9})") << u"café"_s;
+        QTest::newRow("the file's own code page")
+            << QByteArray(R"({\rtf1\ansi\ansicpg1252 caf\'e9})") << u"café"_s;
         QTest::newRow("a Cyrillic font in a Western file")
-            << QByteArray(R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0 Arial;}{\f1\fcharset204 Arial Cyr;}}\f1 \'e0\f0 \'e9})")
+            << QByteArray(
+                   R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0 Arial;}{\f1\fcharset204 Arial Cyr;}}\f1 \'e0\f0 \'e9})")
             << u"аé"_s;
         QTest::newRow("escapes in either case") << QByteArray(R"({\rtf1 \'C0\'e0})") << u"Аа"_s;
         QTest::newRow("Unicode with its stand-in") << QByteArray(R"({\rtf1 \u1046?\u1078?})") << u"Жж"_s;
-        QTest::newRow("two stand-ins, escapes count as one") << QByteArray(R"({\rtf1\uc2 \u1046\'3f\'3fz})") << u"Жz"_s;
+        QTest::newRow("two stand-ins, escapes count as one")
+            << QByteArray(R"({\rtf1\uc2 \u1046\'3f\'3fz})") << u"Жz"_s;
         QTest::newRow("no stand-in") << QByteArray(R"({\rtf1\uc0 \u1046 z})") << u"Жz"_s;
         QTest::newRow("negative Unicode") << QByteArray(R"({\rtf1 \u-1279?})") << u"ﬁ"_s;
         QTest::newRow("surrogate pair") << QByteArray(R"({\rtf1 \u-10179?\u-8704?})") << u"😀"_s;
         QTest::newRow("half a surrogate pair") << QByteArray(R"({\rtf1 \u-10179?x})") << u"\uFFFDx"_s;
         QTest::newRow("stand-ins end with the group") << QByteArray(R"({\rtf1\uc3 \u1046{x}y})") << u"Жxy"_s;
         QTest::newRow("escaped braces and backslash") << QByteArray(R"({\rtf1 a\{b\}c\\d})") << u"a{b}c\\d"_s;
-        QTest::newRow("named characters") << QByteArray(R"({\rtf1 a\emdash b\endash c\~d\bullet\ldblquote e\rdblquote})")
-                                          << u"a—b–c\u00A0d•“e”"_s;
-        QTest::newRow("paragraphs, line breaks, tabs") << QByteArray(R"({\rtf1 one\par two\line three\tab four})")
-                                                       << u"one\ntwo\u2028three\tfour"_s;
-        QTest::newRow("a blank ends a control word") << QByteArray(R"({\rtf1\b bold\b0  two})") << u"bold two"_s;
+        QTest::newRow("named characters")
+            << QByteArray(R"({\rtf1 a\emdash b\endash c\~d\bullet\ldblquote e\rdblquote})")
+            << u"a—b–c\u00A0d•“e”"_s;
+        QTest::newRow("paragraphs, line breaks, tabs")
+            << QByteArray(R"({\rtf1 one\par two\line three\tab four})") << u"one\ntwo\u2028three\tfour"_s;
+        QTest::newRow("a blank ends a control word")
+            << QByteArray(R"({\rtf1\b bold\b0  two})") << u"bold two"_s;
         QTest::newRow("line ends are no text") << QByteArray("{\\rtf1 a\r\nb\nc}") << u"abc"_s;
         QTest::newRow("nested groups") << QByteArray(R"({\rtf1 a{b{c}d}e})") << u"abcde"_s;
-        QTest::newRow("font and colour tables") << QByteArray(R"({\rtf1{\fonttbl{\f0 Arial;}}{\colortbl;\red1\green2\blue3;}x})")
-                                                << u"x"_s;
-        QTest::newRow("unknown destination") << QByteArray(R"({\rtf1 a{\*\unknown hidden {nested \par} text}b})") << u"ab"_s;
+        QTest::newRow("font and colour tables")
+            << QByteArray(R"({\rtf1{\fonttbl{\f0 Arial;}}{\colortbl;\red1\green2\blue3;}x})") << u"x"_s;
+        QTest::newRow("unknown destination")
+            << QByteArray(R"({\rtf1 a{\*\unknown hidden {nested \par} text}b})") << u"ab"_s;
         QTest::newRow("groups that are never shown")
-            << QByteArray(R"({\rtf1{\info{\title T}{\author A}}{\stylesheet{\s0 Normal;}}{\pict\pngblip 89504e47}a})")
+            << QByteArray(
+                   R"({\rtf1{\info{\title T}{\author A}}{\stylesheet{\s0 Normal;}}{\pict\pngblip 89504e47}a})")
             << u"a"_s;
         QTest::newRow("a field shows its result")
             << QByteArray(R"({\rtf1{\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}})") << u"link"_s;
@@ -91,14 +98,16 @@ private slots:
         QTest::newRow("cut inside a control word") << QByteArray(R"({\rtf1 a\pa)") << u"a"_s;
         QTest::newRow("cut after a backslash") << QByteArray(R"({\rtf1 a\)") << u"a"_s;
         QTest::newRow("cut Unicode escape") << QByteArray(R"({\rtf1 a\u)") << u"a"_s;
-        QTest::newRow("control characters") << QByteArray("{\\rtf1 a\x01\x7f" R"(\u0?\u65532?b})")
+        QTest::newRow("control characters") << QByteArray("{\\rtf1 a\x01\x7f"
+                                                          R"(\u0?\u65532?b})")
                                             << u"a\x7f\uFFFD\uFFFDb"_s;
-        QTest::newRow("huge numbers") << QByteArray(R"({\rtf1\fs99999999999999\li-99999999999 \u99999999999 ?x})")
-                                      << u"\uFFFDx"_s;
+        QTest::newRow("huge numbers")
+            << QByteArray(R"({\rtf1\fs99999999999999\li-99999999999 \u99999999999 ?x})") << u"\uFFFDx"_s;
         QTest::newRow("empty") << QByteArray(R"({\rtf1})") << QString();
         const int depth = 5000;
-        QTest::newRow("deep nesting") << QByteArray("{\\rtf1 " + QByteArray(depth, '{') + "x" + QByteArray(depth, '}') + "y}")
-                                      << u"xy"_s;
+        QTest::newRow("deep nesting")
+            << QByteArray("{\\rtf1 " + QByteArray(depth, '{') + "x" + QByteArray(depth, '}') + "y}")
+            << u"xy"_s;
     }
     void readsText()
     {
@@ -109,9 +118,10 @@ private slots:
 
     void formats()
     {
-        const QByteArray rtf = R"({\rtf1\deff0{\fonttbl{\f0\fswiss Arial;}{\f1\froman Times New Roman;}})"
-                               R"({\colortbl;\red200\green0\blue0;}\pard\qc\li300\f1\fs32\b B{\i I}\b0{\ul U}\ulnone\cf1 C)"
-                               R"(\plain P\par\pard L})";
+        const QByteArray rtf =
+            R"({\rtf1\deff0{\fonttbl{\f0\fswiss Arial;}{\f1\froman Times New Roman;}})"
+            R"({\colortbl;\red200\green0\blue0;}\pard\qc\li300\f1\fs32\b B{\i I}\b0{\ul U}\ulnone\cf1 C)"
+            R"(\plain P\par\pard L})";
         QTextDocument document;
         reference::rtf::read(rtf, document);
         QCOMPARE(shown(document), u"BIUCP\nL"_s);
@@ -128,7 +138,8 @@ private slots:
         QVERIFY(!c.fontUnderline());
         QCOMPARE(c.foreground().color(), QColor(200, 0, 0));
         const QTextCharFormat p = formatAt(document, 4);
-        QVERIFY(!p.font().bold() && !p.hasProperty(QTextFormat::ForegroundBrush) && !p.hasProperty(QTextFormat::FontPointSize));
+        QVERIFY(!p.font().bold() && !p.hasProperty(QTextFormat::ForegroundBrush) &&
+                !p.hasProperty(QTextFormat::FontPointSize));
         QCOMPARE(p.fontFamilies().toStringList(), QStringList{u"Arial"_s}); // the default font
 
         const QTextBlock first = document.firstBlock();
@@ -146,7 +157,8 @@ private slots:
         reference::rtf::read(rtf, rich);
         QTextDocument plain;
         reference::showText({QByteArray(1000, 'a'), false}, reference::TextFormat::Plain, plain);
-        for (auto [document, letters] : {std::pair{&rich, u"xy"_s.repeated(500)}, std::pair{&plain, QString(1000, u'a')}}) {
+        for (auto [document, letters] :
+             {std::pair{&rich, u"xy"_s.repeated(500)}, std::pair{&plain, QString(1000, u'a')}}) {
             const QString text = document->toPlainText();
             QVERIFY(text.contains(QChar(0x200B)));
             QCOMPARE(QString(text).remove(QChar(0x200B)), letters);
@@ -177,12 +189,14 @@ private slots:
         QTest::addColumn<bool>("cut");
         QTest::addColumn<QString>("text");
         QTest::newRow("UTF-8") << u"Мерки и теглилки"_s.toUtf8() << false << u"Мерки и теглилки"_s;
-        QTest::newRow("UTF-8 with its mark") << QByteArray("\xef\xbb\xbf") + u"Сол"_s.toUtf8() << false << u"Сол"_s;
+        QTest::newRow("UTF-8 with its mark")
+            << QByteArray("\xef\xbb\xbf") + u"Сол"_s.toUtf8() << false << u"Сол"_s;
         QTest::newRow("windows-1251") << cp1251(u"Мерки и теглилки"_s) << false << u"Мерки и теглилки"_s;
         QTest::newRow("plain ASCII") << QByteArray("salt") << false << u"salt"_s;
         QTest::newRow("UTF-8 cut inside a letter") << u"Сол"_s.toUtf8().chopped(1) << true << u"Со"_s;
-        QTest::newRow("unfinished letter in a whole file") << u"Сол"_s.toUtf8().chopped(1) << false
-                                                           << QString(QStringDecoder("windows-1251").decode(u"Сол"_s.toUtf8().chopped(1)));
+        QTest::newRow("unfinished letter in a whole file")
+            << u"Сол"_s.toUtf8().chopped(1) << false
+            << QString(QStringDecoder("windows-1251").decode(u"Сол"_s.toUtf8().chopped(1)));
     }
     void plainTextEncodings()
     {
