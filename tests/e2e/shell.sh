@@ -38,10 +38,14 @@ wait_gone 'Настройки' || fail "the settings dialog did not close"
 # Minimising leaves only the tray icon; a click on the icon brings the window back.
 click "$main" 601 10
 wait_gone 'Ястовник' || fail "the main window stayed on screen"
-tray=$(xdotool search --class trayer | head -1)
-[ -n "$tray" ] || fail "no tray"
-geometry "$tray"
-xdotool mousemove $((X + WIDTH - 10)) $((Y + 12)) sleep 0.2 click 1
+panel=""
+for id in $(xdotool search --class trayer); do
+  geometry "$id"
+  [ "$WIDTH" -ge 20 ] && panel=$id # the panel, not trayer's hidden leader window
+done
+[ -n "$panel" ] || fail "no tray panel"
+geometry "$panel"
+xdotool mousemove $((X + WIDTH - 12)) $((Y + 12)) sleep 0.2 click 1
 wait_window 'Ястовник' >/dev/null || fail "the tray icon did not bring the main window back"
 
 # The close button ends the program.
