@@ -1,0 +1,41 @@
+#include "picturejobs.h"
+
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace databuilder {
+
+QList<QByteArray> renderPictures(const QList<PictureJob> &jobs)
+{
+    QList<QByteArray> pictures(jobs.size());
+    std::atomic<qsizetype> next = 0;
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    const auto work = [&] {
+        for (qsizetype i = next++; i < jobs.size(); i = next++) {
+            const PictureJob &job = jobs.at(i);
+            if (!job.spec)
+                continue;
+            try {
+                pictures[i] = picture::dishJpeg(*job.spec, job.seedText, job.size);
+            } catch (...) {
+                const std::lock_guard lock(failureLock);
+                failure = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (unsigned i = 1; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
+            workers.emplace_back(work);
+        work();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    return pictures;
+}
+
+} // namespace databuilder
