@@ -28,8 +28,11 @@ QList<QByteArray> renderPictures(const QList<PictureJob> &jobs)
         }
     };
     {
+        // Qt spreads large fills over a thread pool of its own and waits for it; a painter is
+        // often waiting, so a few painters per core keep the cores busy.
+        const unsigned painters = 4 * std::max(1u, std::thread::hardware_concurrency());
         std::vector<std::jthread> workers;
-        for (unsigned i = 1; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
+        for (unsigned i = 1; i < painters; ++i)
             workers.emplace_back(work);
         work();
     }

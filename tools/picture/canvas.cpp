@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace databuilder::picture {
 
@@ -112,36 +113,34 @@ namespace {
 void boxBlur(QImage &image, int radius)
 {
     const int w = image.width(), h = image.height();
-    QList<QRgb> line(std::max(w, h));
-    const auto pass = [&](bool horizontal) {
-        const int length = horizontal ? w : h, lines = horizontal ? h : w;
+    QRgb *pixels = reinterpret_cast<QRgb *>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    std::vector<QRgb> line(std::size_t(std::max(w, h)));
+    const int count = 2 * radius + 1;
+    const auto pass = [&](int length, int lines, qsizetype step, qsizetype lineStep) {
         for (int l = 0; l < lines; ++l) {
-            const auto pixel = [&](int i) -> QRgb & {
-                return horizontal ? reinterpret_cast<QRgb *>(image.scanLine(l))[i]
-                                  : reinterpret_cast<QRgb *>(image.scanLine(i))[l];
-            };
+            QRgb *first = pixels + l * lineStep;
             for (int i = 0; i < length; ++i)
-                line[i] = pixel(i);
+                line[std::size_t(i)] = first[i * step];
             int sum[4] = {0, 0, 0, 0};
-            const auto addPixel = [&](int i, int sign) {
-                const QRgb c = line[std::clamp(i, 0, length - 1)];
+            const auto add = [&](int i, int sign) {
+                const QRgb c = line[std::size_t(std::clamp(i, 0, length - 1))];
                 sum[0] += sign * qAlpha(c);
                 sum[1] += sign * qRed(c);
                 sum[2] += sign * qGreen(c);
                 sum[3] += sign * qBlue(c);
             };
             for (int i = -radius; i <= radius; ++i)
-                addPixel(i, 1);
-            const int count = 2 * radius + 1;
+                add(i, 1);
             for (int i = 0; i < length; ++i) {
-                pixel(i) = qRgba(sum[1] / count, sum[2] / count, sum[3] / count, sum[0] / count);
-                addPixel(i + radius + 1, 1);
-                addPixel(i - radius, -1);
+                first[i * step] = qRgba(sum[1] / count, sum[2] / count, sum[3] / count, sum[0] / count);
+                add(i + radius + 1, 1);
+                add(i - radius, -1);
             }
         }
     };
-    pass(true);
-    pass(false);
+    pass(w, h, 1, stride);
+    pass(h, w, stride, 1);
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include <QLinearGradient>
 #include <QTransform>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace databuilder::picture {
 
@@ -81,6 +84,26 @@ QImage woodTexture(Rng &rng)
     return texture;
 }
 
+// Threads a little lighter or darker each, set pixel by pixel: a line each would be a
+// thousand fills.
+void weave(QImage &texture, Rng &rng, int across, int along)
+{
+    std::vector<int> columns(std::size_t(texture.width())), rows(std::size_t(texture.height()));
+    for (int &c : columns)
+        c = rng.below(2 * across + 1) - across;
+    for (int &r : rows)
+        r = rng.below(2 * along + 1) - along;
+    for (int y = 0; y < texture.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(texture.scanLine(y));
+        for (int x = 0; x < texture.width(); ++x) {
+            const int d = columns[std::size_t(x)] + rows[std::size_t(y)];
+            const QRgb c = line[x];
+            line[x] = qRgb(std::clamp(qRed(c) + d, 0, 255), std::clamp(qGreen(c) + d, 0, 255),
+                           std::clamp(qBlue(c) + d, 0, 255));
+        }
+    }
+}
+
 QImage ginghamTexture(Rng &rng)
 {
     static const QColor checks[] = {QColor(186, 36, 38), QColor(38, 78, 150), QColor(54, 116, 62),
@@ -88,17 +111,15 @@ QImage ginghamTexture(Rng &rng)
     const QColor check = checks[rng.below(4)];
     QImage texture = newTexture();
     texture.fill(QColor(246, 240, 228));
-    QPainter p(&texture);
-    const double cell = rng.range(18, 26);
-    for (double x = 0; x < textureWidth; x += 2 * cell)
-        p.fillRect(QRectF(x, 0, cell, textureHeight), withAlpha(check, 0.5));
-    for (double y = 0; y < textureHeight; y += 2 * cell)
-        p.fillRect(QRectF(0, y, textureWidth, cell), withAlpha(check, 0.5));
-    // The weave: threads a little lighter or darker each.
-    for (int x = 0; x < textureWidth; x += 2)
-        p.fillRect(QRectF(x, 0, 1, textureHeight), QColor(0, 0, 0, rng.below(22)));
-    for (int y = 0; y < textureHeight; y += 2)
-        p.fillRect(QRectF(0, y, textureWidth, 1), QColor(255, 255, 255, rng.below(30)));
+    {
+        QPainter p(&texture);
+        const double cell = rng.range(18, 26);
+        for (double x = 0; x < textureWidth; x += 2 * cell)
+            p.fillRect(QRectF(x, 0, cell, textureHeight), withAlpha(check, 0.5));
+        for (double y = 0; y < textureHeight; y += 2 * cell)
+            p.fillRect(QRectF(0, y, textureWidth, cell), withAlpha(check, 0.5));
+    }
+    weave(texture, rng, 8, 8);
     return texture;
 }
 
@@ -109,11 +130,8 @@ QImage linenTexture(Rng &rng)
     const QColor base = linens[rng.below(4)];
     QImage texture = newTexture();
     texture.fill(base);
+    weave(texture, rng, 14, 12);
     QPainter p(&texture);
-    for (int x = 0; x < textureWidth; ++x)
-        p.fillRect(QRectF(x, 0, 1, textureHeight), withAlpha(shade(base, rng.range(-0.25, 0.2)), 0.35));
-    for (int y = 0; y < textureHeight; ++y)
-        p.fillRect(QRectF(0, y, textureWidth, 1), withAlpha(shade(base, rng.range(-0.25, 0.2)), 0.3));
     for (int i = 0; i < 40; ++i) { // slubs: thicker bits of thread
         const double y = rng.range(0, textureHeight), x = rng.range(0, textureWidth);
         p.fillRect(QRectF(x, y, rng.range(8, 40), 1.2), withAlpha(shade(base, -0.2), 0.35));
@@ -141,7 +159,7 @@ QImage slateTexture(Rng &rng)
     return texture;
 }
 
-QImage texture(Surface surface, Rng &rng)
+QImage paintTexture(Surface surface, Rng &rng)
 {
     switch (surface) {
     case Surface::Wood: return woodTexture(rng);
@@ -150,6 +168,23 @@ QImage texture(Surface surface, Rng &rng)
     case Surface::Slate: return slateTexture(rng);
     }
     return woodTexture(rng);
+}
+
+// A few textures of each surface, painted once and shared by every picture (and thread): a
+// texture is the costliest part of a picture, and a handful of them is variety enough under
+// the changing angle, folds and dishes.
+constexpr int texturesPerSurface = 4;
+const QImage &texture(Surface surface, Rng &rng)
+{
+    static const std::array<QImage, 4 * texturesPerSurface> textures = [] {
+        std::array<QImage, 4 * texturesPerSurface> all;
+        for (int i = 0; i < 4 * texturesPerSurface; ++i) {
+            Rng textureRng(0x5eed0000u + std::uint64_t(i));
+            all[std::size_t(i)] = paintTexture(Surface(i / texturesPerSurface), textureRng);
+        }
+        return all;
+    }();
+    return textures[std::size_t(int(surface) * texturesPerSurface + rng.below(texturesPerSurface))];
 }
 
 // Soft folds of a cloth: broad light and dark bands.
