@@ -32,7 +32,8 @@ QByteArray escaped(const QString &text)
         } else if (c >= 0x20 && c < 0x80) {
             rtf.append(char(c));
         } else if (const auto byte = cp1251::byteOf(c)) {
-            rtf.append(QByteArrayLiteral("\\'") + QByteArray::number(uchar(*byte), 16).rightJustified(2, '0'));
+            rtf.append(QByteArrayLiteral("\\'") +
+                       QByteArray::number(uchar(*byte), 16).rightJustified(2, '0'));
         } else if (c < 0x10000) {
             // \uN takes a signed 16-bit number; the one character after it is for readers
             // without Unicode.

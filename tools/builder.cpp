@@ -75,7 +75,8 @@ QList<OutputFile> outputFiles(const Content &content, const Pictures &pictures)
                       .arg(content.nationals.size())
                       .arg(countPictures(pictures.nationals))});
     files.append({u"Data/kitchen_favorites.rec"_s, recipeDatabase({{u"favorites"_s, {}, {}}}), u"empty"_s});
-    files.append({u"Data/kitchen_goshtavnik.rec"_s, recipeDatabase({{u"Моите Рецепти"_s, {}, {}}}), u"empty"_s});
+    files.append(
+        {u"Data/kitchen_goshtavnik.rec"_s, recipeDatabase({{u"Моите Рецепти"_s, {}, {}}}), u"empty"_s});
     files.append({u"Data/kitchen_enc.rec"_s,
                   encyclopaediaDatabase({{u"spice"_s, content.spice, pictures.spice},
                                          {u"fish"_s, content.fish, pictures.fish}}),
@@ -93,7 +94,8 @@ QList<OutputFile> outputFiles(const Content &content, const Pictures &pictures)
     }
     for (const AdviceText &text : content.texts) {
         const bool plain = text.name == u"sndm"_s;
-        files.append({u"Favour Advice/%1.txt"_s.arg(text.name), plain ? advicePlainText(text) : adviceRtf(text),
+        files.append({u"Favour Advice/%1.txt"_s.arg(text.name),
+                      plain ? advicePlainText(text) : adviceRtf(text),
                       plain ? u"plain text"_s : u"rich text"_s});
     }
     return files;
@@ -109,7 +111,8 @@ void writeFiles(const QString &targetDir, const QList<OutputFile> &files)
     for (const OutputFile &output : files) {
         // The file appears under its name only when complete.
         QSaveFile file(target.filePath(output.path));
-        if (!file.open(QIODevice::WriteOnly) || file.write(output.bytes) != output.bytes.size() || !file.commit())
+        if (!file.open(QIODevice::WriteOnly) || file.write(output.bytes) != output.bytes.size() ||
+            !file.commit())
             throw BuildError({u"%1: %2"_s.arg(file.fileName(), file.errorString())});
     }
 }

@@ -39,19 +39,36 @@ std::optional<char> byteOf(char32_t c)
 QByteArray standIn(char32_t c)
 {
     switch (c) {
-    case U'≈': case U'∼': return "~";
-    case U'½': return "1/2";
-    case U'⅓': return "1/3";
-    case U'⅔': return "2/3";
-    case U'¼': return "1/4";
-    case U'¾': return "3/4";
-    case U'×': return "x";
-    case U'−': case U'‐': case U'‑': case U'‒': return "-";
-    case U'′': return "'";
-    case U'″': return "\"";
-    case U'≤': return "<=";
-    case U'≥': return ">=";
-    default: return "?";
+    case U'≈':
+    case U'∼':
+        return "~";
+    case U'½':
+        return "1/2";
+    case U'⅓':
+        return "1/3";
+    case U'⅔':
+        return "2/3";
+    case U'¼':
+        return "1/4";
+    case U'¾':
+        return "3/4";
+    case U'×':
+        return "x";
+    case U'−':
+    case U'‐':
+    case U'‑':
+    case U'‒':
+        return "-";
+    case U'′':
+        return "'";
+    case U'″':
+        return "\"";
+    case U'≤':
+        return "<=";
+    case U'≥':
+        return ">=";
+    default:
+        return "?";
     }
 }
 

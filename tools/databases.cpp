@@ -8,8 +8,8 @@ namespace databuilder {
 
 namespace {
 
-const QStringList recipeColumns = {u"Name"_s,    u"Products"_s, u"Burn"_s,  u"Kalorii"_s,
-                                   u"Porcii"_s,  u"Pictures"_s, u"Kuhnia"_s};
+const QStringList recipeColumns = {u"Name"_s,   u"Products"_s, u"Burn"_s,  u"Kalorii"_s,
+                                   u"Porcii"_s, u"Pictures"_s, u"Kuhnia"_s};
 const QStringList encyclopaediaColumns = {u"Name"_s, u"LatinName"_s, u"Obiasnenie"_s, u"Graphics"_s};
 
 QVariant blob(const QByteArray &bytes)
@@ -63,7 +63,7 @@ QByteArray adviceDatabase(const QString &table, const AdviceTable &rows)
         columns.append(quotedName(column) + u" TEXT"_s);
     db.execute(u"BEGIN"_s);
     db.execute(u"CREATE TABLE %1 (ID INTEGER PRIMARY KEY AUTOINCREMENT, %2)"_s.arg(quotedName(table),
-                                                                                  columns.join(u", "_s)));
+                                                                                   columns.join(u", "_s)));
     SqliteDatabase::Insert insert = db.prepareInsert(table, rows.columns);
     for (const QStringList &row : rows.rows)
         insert.row(QVariantList(row.cbegin(), row.cend()));

@@ -14,7 +14,6 @@ void Diagnostics::error(const QString &file, int line, const QString &message)
 
 BuildError::BuildError(QStringList messages)
     : m_messages(std::move(messages)), m_what(m_messages.join(u'\n').toUtf8())
-{
-}
+{}
 
 } // namespace databuilder

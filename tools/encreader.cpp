@@ -63,14 +63,15 @@ QList<EncyclopaediaEntry> readEncyclopaedia(const SourceFile &file, Diagnostics 
             valid = false;
         } else if (firstLines.contains(entry.name)) {
             diagnostics.error(file.path, draft->line,
-                              u"the name \"%1\" is already used at line %2"_s.arg(entry.name).arg(
-                                  firstLines.value(entry.name)));
+                              u"the name \"%1\" is already used at line %2"_s.arg(entry.name)
+                                  .arg(firstLines.value(entry.name)));
             valid = false;
         } else {
             firstLines.insert(entry.name, draft->line);
         }
         if (entry.explanation.isEmpty()) {
-            diagnostics.error(file.path, draft->line, u"the entry \"%1\" has no explanation"_s.arg(entry.name));
+            diagnostics.error(file.path, draft->line,
+                              u"the entry \"%1\" has no explanation"_s.arg(entry.name));
             valid = false;
         }
         if (valid)

@@ -36,12 +36,28 @@ std::vector<Plan> generalPlans()
 {
     const std::vector<const Course *> seasonal = {&starter, &soup, &mainCourse, &dessert};
     const std::vector<std::pair<int, std::vector<const Course *>>> plans = {
-        {135, {&breakfast}},          {69, {&soup}},          {87, {&starter}},  {132, {&mainCourse}},
-        {123, {&dessert}},            {103, {&cake}},         {144, {&pastry, &dessert}},
-        {54, {&biscuits, &pastry}},   {121, {&biscuits}},     {91, seasonal},    {113, seasonal},
-        {140, seasonal},              {131, seasonal},        {57, {&starter}},  {34, {&soup}},
-        {13, {&dessert}},             {102, {&mainCourse, &grill}}, {174, {&gameCourse}},
-        {83, {&fishCourse}},          {100, {&festive, &cake}}, {66, {&grill}}, {75, {&mainCourse, &soup}},
+        {135, {&breakfast}},
+        {69, {&soup}},
+        {87, {&starter}},
+        {132, {&mainCourse}},
+        {123, {&dessert}},
+        {103, {&cake}},
+        {144, {&pastry, &dessert}},
+        {54, {&biscuits, &pastry}},
+        {121, {&biscuits}},
+        {91, seasonal},
+        {113, seasonal},
+        {140, seasonal},
+        {131, seasonal},
+        {57, {&starter}},
+        {34, {&soup}},
+        {13, {&dessert}},
+        {102, {&mainCourse, &grill}},
+        {174, {&gameCourse}},
+        {83, {&fishCourse}},
+        {100, {&festive, &cake}},
+        {66, {&grill}},
+        {75, {&mainCourse, &soup}},
         {77, {&drinks}},
     };
     std::vector<Plan> result;
@@ -52,18 +68,18 @@ std::vector<Plan> generalPlans()
 
 std::vector<Plan> worldPlans()
 {
-    static constexpr int counts[] = {56, 8,  70, 3,  17, 23, 51, 32, 54, 116, 140, 68, 1,  12, 13,
-                                     21, 15, 16, 96, 4,  12, 87, 4,  231, 28, 106, 54, 72, 32, 12};
+    static constexpr int counts[] = {56, 8,  70, 3,  17, 23, 51, 32, 54,  116, 140, 68, 1,  12, 13,
+                                     21, 15, 16, 96, 4,  12, 87, 4,  231, 28,  106, 54, 72, 32, 12};
     std::vector<Plan> result;
     for (std::size_t i = 0; i < store::categories::countries.size(); ++i) {
-        result.push_back({text(store::categories::worldPrefix) + text(store::categories::countries.at(i)), counts[i],
+        result.push_back({text(store::categories::worldPrefix) + text(store::categories::countries.at(i)),
+                          counts[i],
                           {&soup, &starter, &mainCourse, &mainCourse, &dessert, &cake}});
     }
     return result;
 }
 
-template<typename T>
-const T &pick(Rng &rng, std::span<const T> items)
+template <typename T> const T &pick(Rng &rng, std::span<const T> items)
 {
     return items[std::size_t(rng.below(int(items.size())))];
 }
@@ -116,14 +132,15 @@ QString method(Rng &rng, const Course &course)
 {
     QStringList steps;
     const auto addFrom = [&](std::span<const std::u16string_view> pool, int count) {
-        for (int i = 0; i < count; ++i) {
-            QString step = text(pick(rng, pool));
+        const qsizetype wanted = steps.size() + std::min(count, int(pool.size()));
+        while (steps.size() < wanted) {
+            const QString step = text(pick(rng, pool));
             if (!steps.contains(step))
                 steps.append(step);
         }
     };
     addFrom(course.preparing, 1 + rng.below(2));
-    addFrom(course.cooking, 2 + rng.below(2));
+    addFrom(course.cooking, 3 + rng.below(2));
     addFrom(course.serving, 1);
     for (qsizetype i = 0; i < steps.size(); ++i)
         steps[i] = u"%1. %2"_s.arg(i + 1).arg(steps.at(i));
@@ -143,7 +160,8 @@ void addCategory(const Plan &plan, const QString &countryStyle, qsizetype &rowIn
         Recipe recipe;
         recipe.name = dish.name;
         recipe.category = plan.category;
-        for (int i = 0, extra = 4 + rng.below(5); i < extra; ++i) {
+        const qsizetype wanted = dish.products.size() + 5 + rng.below(5);
+        for (int tries = 0; dish.products.size() < wanted && tries < 50; ++tries) {
             const QString product = text(pick(rng, course.products));
             if (!dish.products.contains(product))
                 dish.products.append(product);

@@ -26,7 +26,7 @@ struct Pattern
 struct Course
 {
     std::span<const Pattern> patterns;
-    std::span<const Word> with;         // what goes into "{with}"
+    std::span<const Word> with; // what goes into "{with}"
     std::span<const std::u16string_view> products;
     std::span<const std::u16string_view> preparing; // method steps, first part
     std::span<const std::u16string_view> cooking;   // method steps, middle part

@@ -22,7 +22,8 @@ int main(int argc, char *argv[])
     const QString defaultSource = QStringLiteral(COOKBOOK_DATA_SOURCE);
     const QCommandLineOption source(u"source"_s, u"The authored content (default: %1)."_s.arg(defaultSource),
                                     u"DIR"_s, defaultSource);
-    const QCommandLineOption full(u"full"_s, u"Write the full-size base with synthetic recipes (for benchmarks)."_s);
+    const QCommandLineOption full(u"full"_s,
+                                  u"Write the full-size base with synthetic recipes (for benchmarks)."_s);
     parser.addOption(source);
     parser.addOption(full);
     parser.addPositionalArgument(u"DIR"_s, u"The working folder to write into."_s);

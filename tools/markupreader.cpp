@@ -47,8 +47,8 @@ AdviceText readAdviceText(const QString &name, const SourceFile &file)
     for (const QString &raw : file.lines) {
         const QString line = rightTrimmed(raw);
         if (line.trimmed().isEmpty()) {
-            const bool afterText = !text.lines.isEmpty() &&
-                                   text.lines.last().kind != MarkupLine::Kind::ParagraphBreak;
+            const bool afterText =
+                !text.lines.isEmpty() && text.lines.last().kind != MarkupLine::Kind::ParagraphBreak;
             if (afterText)
                 text.lines.append({MarkupLine::Kind::ParagraphBreak, {}});
             continue;

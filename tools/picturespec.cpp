@@ -16,9 +16,9 @@ std::optional<PictureSpec> parsePictureSpec(const QString &value, const QString 
     }
     PictureSpec spec{words.first(), {}};
     if (!picture::kinds().contains(spec.kind)) {
-        diagnostics.error(file, line,
-                          u"unknown picture kind \"%1\" (known: %2)"_s.arg(spec.kind,
-                                                                          picture::kinds().join(u", "_s)));
+        diagnostics.error(
+            file, line,
+            u"unknown picture kind \"%1\" (known: %2)"_s.arg(spec.kind, picture::kinds().join(u", "_s)));
         return std::nullopt;
     }
     if (words.size() > 3) {

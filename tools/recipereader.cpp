@@ -63,8 +63,8 @@ void RecipeReader::read(const SourceFile &file, QList<Recipe> &recipes)
         if (draft && text.startsWith(u"--"_s)) {
             const QString name = text.mid(2).trimmed();
             std::optional<QStringList> *target = name == productsSection ? &draft->products
-                                                 : name == methodSection  ? &draft->method
-                                                                          : nullptr;
+                                                 : name == methodSection ? &draft->method
+                                                                         : nullptr;
             if (target && target->has_value()) {
                 m_diagnostics.error(file.path, lineNo, u"the section \"-- %1\" comes twice"_s.arg(name));
                 section = &ignoredSection;
@@ -102,10 +102,11 @@ void RecipeReader::read(const SourceFile &file, QList<Recipe> &recipes)
 void RecipeReader::checkCategory(const SourceFile &file, int line, const QString &value)
 {
     if (m_table == Table::Kitchen && !isGeneralCategory(value)) {
-        m_diagnostics.error(file.path, line,
-                            isWorldCategory(value)
-                                ? u"\"%1\" is a world-cuisine value; the file belongs in nationals/"_s.arg(value)
-                                : u"\"%1\" is not a category value of the general kitchen"_s.arg(value));
+        m_diagnostics.error(
+            file.path, line,
+            isWorldCategory(value)
+                ? u"\"%1\" is a world-cuisine value; the file belongs in nationals/"_s.arg(value)
+                : u"\"%1\" is not a category value of the general kitchen"_s.arg(value));
     }
     if (m_table == Table::Nationals && !isWorldCategory(value)) {
         m_diagnostics.error(file.path, line,
@@ -118,7 +119,7 @@ void RecipeReader::readHeaderLine(const SourceFile &file, int line, const QStrin
     const qsizetype colon = text.indexOf(u':');
     const QString key = text.left(colon).trimmed();
     const QString value = text.mid(colon + 1).trimmed();
-    QString *column = key == u"Калории"_s ? &draft.recipe.calories
+    QString *column = key == u"Калории"_s  ? &draft.recipe.calories
                       : key == u"Порции"_s ? &draft.recipe.portions
                                            : nullptr;
     if (colon < 0 || (!column && key != u"Снимка"_s)) {
@@ -137,9 +138,9 @@ void RecipeReader::readHeaderLine(const SourceFile &file, int line, const QStrin
         return;
     }
     if (value.size() > maxTextLength) {
-        m_diagnostics.error(file.path, line,
-                            u"\"%1:\" is %2 characters long; at most %3 fit"_s.arg(key).arg(value.size()).arg(
-                                maxTextLength));
+        m_diagnostics.error(
+            file.path, line,
+            u"\"%1:\" is %2 characters long; at most %3 fit"_s.arg(key).arg(value.size()).arg(maxTextLength));
     }
     if (!value.isEmpty())
         *column = value;
@@ -163,8 +164,9 @@ void RecipeReader::finish(const SourceFile &file, Draft &draft, QList<Recipe> &r
         {draft.products, productsSection}, {draft.method, methodSection}};
     for (const auto &[lines, sectionName] : sections) {
         if (!lines) {
-            m_diagnostics.error(file.path, draft.line,
-                                u"the recipe \"%1\" has no section \"-- %2\""_s.arg(recipe.name, sectionName));
+            m_diagnostics.error(
+                file.path, draft.line,
+                u"the recipe \"%1\" has no section \"-- %2\""_s.arg(recipe.name, sectionName));
             valid = false;
         } else if (sectionText(*lines).isEmpty()) {
             m_diagnostics.error(file.path, draft.line,
@@ -175,9 +177,9 @@ void RecipeReader::finish(const SourceFile &file, Draft &draft, QList<Recipe> &r
     const QString place = u"%1:%2"_s.arg(file.path).arg(draft.line);
     const QString key = recipe.category + u'\n' + recipe.name;
     if (const auto first = m_firstPlaces.constFind(key); first != m_firstPlaces.cend()) {
-        m_diagnostics.error(file.path, draft.line,
-                            u"the name \"%1\" is already used in this category at %2"_s.arg(recipe.name,
-                                                                                            *first));
+        m_diagnostics.error(
+            file.path, draft.line,
+            u"the name \"%1\" is already used in this category at %2"_s.arg(recipe.name, *first));
         valid = false;
     } else if (!recipe.name.isEmpty()) {
         m_firstPlaces.insert(key, place);

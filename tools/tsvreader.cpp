@@ -40,8 +40,9 @@ AdviceTable readAdviceTable(const SourceFile &file, const QStringList &columns, 
             continue;
         }
         if (cells.size() != columns.size()) {
-            diagnostics.error(file.path, lineNo,
-                              u"%1 cells where the table has %2 columns"_s.arg(cells.size()).arg(columns.size()));
+            diagnostics.error(
+                file.path, lineNo,
+                u"%1 cells where the table has %2 columns"_s.arg(cells.size()).arg(columns.size()));
             continue;
         }
         table.rows.append(cells);

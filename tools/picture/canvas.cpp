@@ -32,10 +32,9 @@ QPointF Ellipse::at(double a, double r) const
 QColor mix(const QColor &a, const QColor &b, double t)
 {
     t = std::clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 QColor shade(const QColor &c, double f)
@@ -148,9 +147,10 @@ void boxBlur(QImage &image, int radius)
 void softShadow(QPainter &p, const QPainterPath &shape, double blur, double opacity, QPointF offset)
 {
     const double scale = std::max(1.0, blur / 3.0);
-    const QRectF area = shape.boundingRect().translated(offset).adjusted(-2 * blur, -2 * blur, 2 * blur, 2 * blur);
-    QImage small(std::max(1, int(std::ceil(area.width() / scale))), std::max(1, int(std::ceil(area.height() / scale))),
-                 QImage::Format_ARGB32_Premultiplied);
+    const QRectF area =
+        shape.boundingRect().translated(offset).adjusted(-2 * blur, -2 * blur, 2 * blur, 2 * blur);
+    QImage small(std::max(1, int(std::ceil(area.width() / scale))),
+                 std::max(1, int(std::ceil(area.height() / scale))), QImage::Format_ARGB32_Premultiplied);
     small.fill(Qt::transparent);
     {
         QPainter sp(&small);
@@ -230,8 +230,8 @@ void specks(QPainter &p, const QPainterPath &area, const QList<QColor> &colours,
 
 void defocus(Canvas &canvas, int factor)
 {
-    const QImage small = canvas.image.scaled(pictureWidth / factor, pictureHeight / factor, Qt::IgnoreAspectRatio,
-                                             Qt::SmoothTransformation);
+    const QImage small = canvas.image.scaled(pictureWidth / factor, pictureHeight / factor,
+                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     canvas.p.drawImage(QRectF(0, 0, pictureWidth, pictureHeight), small);
 }
 

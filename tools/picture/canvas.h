@@ -64,8 +64,7 @@ QPointF pointIn(const Ellipse &e, Rng &rng);
 // ---- light --------------------------------------------------------------------------------
 
 // A blurred shadow of the shape, drawn below what comes next; light comes from the top left.
-void softShadow(QPainter &p, const QPainterPath &shape, double blur, double opacity,
-                QPointF offset = {6, 8});
+void softShadow(QPainter &p, const QPainterPath &shape, double blur, double opacity, QPointF offset = {6, 8});
 // A shape filled with a colour, lit from the top left, darker at its rim.
 void paintLit(QPainter &p, const QPainterPath &shape, const QColor &colour, double relief = 0.35);
 // A soft white gleam.

@@ -54,8 +54,10 @@ void paintPancakes(Canvas &c)
     const int count = c.rng.range(5, 8);
     Ellipse disc = well.scaled(0.82).moved(0, 6);
     for (int i = 0; i < count; ++i) {
-        const Ellipse pancake{disc.centre + QPointF(c.rng.range(-4, 4), 0), disc.rx * c.rng.range(0.97, 1.02), disc.ry};
-        const QPainterPath edge = blobPath(pancake.centre + QPointF(0, 4), pancake.rx, pancake.ry, c.rng, 0.05, 14);
+        const Ellipse pancake{disc.centre + QPointF(c.rng.range(-4, 4), 0), disc.rx * c.rng.range(0.97, 1.02),
+                              disc.ry};
+        const QPainterPath edge =
+            blobPath(pancake.centre + QPointF(0, 4), pancake.rx, pancake.ry, c.rng, 0.05, 14);
         softShadow(c.p, edge, 5, 0.35, {1, 3});
         c.p.fillPath(edge, shade(c.main, -0.25));
         const QPainterPath face = blobPath(pancake.centre, pancake.rx, pancake.ry, c.rng, 0.05, 14);
@@ -221,7 +223,8 @@ void paintCookies(Canvas &c)
     for (const QPointF &at : places) {
         const double r = c.rng.range(24, 29);
         const Ellipse cookie{at + QPointF(c.rng.range(-4, 4), c.rng.range(-3, 3)), r, r * 0.62};
-        const QPainterPath edge = blobPath(cookie.centre + QPointF(0, 5), cookie.rx, cookie.ry, c.rng, 0.06, 10);
+        const QPainterPath edge =
+            blobPath(cookie.centre + QPointF(0, 5), cookie.rx, cookie.ry, c.rng, 0.06, 10);
         softShadow(c.p, edge, 5, 0.5, {3, 4});
         c.p.fillPath(edge, shade(c.main, -0.25));
         const QPainterPath face = blobPath(cookie.centre, cookie.rx, cookie.ry, c.rng, 0.06, 10);
@@ -249,9 +252,11 @@ void paintPudding(Canvas &c)
     const Ellipse base{QPointF(cx, bottomY), rx * 0.62, rx * 0.62 * 0.3};
     QPainterPath glass;
     glass.moveTo(rim.centre + QPointF(-rx, 0));
-    glass.cubicTo(QPointF(cx - rx, bottomY - 40), QPointF(cx - base.rx, bottomY - 10), base.centre + QPointF(-base.rx, 0));
+    glass.cubicTo(QPointF(cx - rx, bottomY - 40), QPointF(cx - base.rx, bottomY - 10),
+                  base.centre + QPointF(-base.rx, 0));
     glass.arcTo(base.rect(), 180, 180);
-    glass.cubicTo(QPointF(cx + base.rx, bottomY - 10), QPointF(cx + rx, bottomY - 40), rim.centre + QPointF(rx, 0));
+    glass.cubicTo(QPointF(cx + base.rx, bottomY - 10), QPointF(cx + rx, bottomY - 40),
+                  rim.centre + QPointF(rx, 0));
     glass.arcTo(rim.rect(), 0, -180);
     glass.closeSubpath();
     softShadow(c.p, glass, 10, 0.45, {10, 8});

@@ -152,7 +152,8 @@ void paintRoast(Canvas &c)
     const auto paintPotato = [&](QPointF at) {
         const double size = c.rng.range(17, 24);
         chunk(c, at, size, c.second, 0.25);
-        specks(c.p, blobPath(at, size * 0.8, size * 0.5, c.rng, 0.1), {shade(c.second, -0.35)}, c.rng, 12, 1.5);
+        specks(c.p, blobPath(at, size * 0.8, size * 0.5, c.rng, 0.1), {shade(c.second, -0.35)}, c.rng, 12,
+               1.5);
     };
     for (const QPointF &at : potatoes) {
         if (at.y() < centre.y())
@@ -223,7 +224,8 @@ void paintGrill(Canvas &c)
     const int count = skewers ? 2 : c.rng.range(4, 6);
     for (int i = 0; i < count; ++i) {
         const double t = count == 1 ? 0.5 : double(i) / (count - 1);
-        const QPointF at(dish.centre.x() - 30 + (t - 0.5) * 60, dish.centre.y() - dish.ry * 0.45 + t * dish.ry * 0.95);
+        const QPointF at(dish.centre.x() - 30 + (t - 0.5) * 60,
+                         dish.centre.y() - dish.ry * 0.45 + t * dish.ry * 0.95);
         const double angle = c.rng.range(-14, -6);
         c.p.save();
         c.p.translate(at);
@@ -234,9 +236,9 @@ void paintGrill(Canvas &c)
             c.p.setPen(Qt::NoPen);
             for (int n = 0; n < 7; ++n) {
                 const QPointF piece(-95 + n * 31, c.rng.range(-2, 2));
-                const QColor colour = n % 3 == 2 ? vary(QColor(70, 130, 50), c.rng, 0.2)
-                                     : n % 3 == 1 ? vary(QColor(236, 220, 200), c.rng, 0.05)
-                                                  : c.main;
+                const QColor colour = n % 3 == 2   ? vary(QColor(70, 130, 50), c.rng, 0.2)
+                                      : n % 3 == 1 ? vary(QColor(236, 220, 200), c.rng, 0.05)
+                                                   : c.main;
                 chunk(c, piece, n % 3 == 0 ? 17 : 13, colour, 0.2);
                 c.p.setPen(QPen(QColor(30, 16, 8, 160), 3));
                 c.p.drawLine(piece + QPointF(-8, -9), piece + QPointF(4, 9));
@@ -278,7 +280,8 @@ void paintVegetables(Canvas &c)
     QList<QPointF> peppers;
     for (int row = 0; row < 2; ++row) {
         for (int i = 0; i < 4; ++i)
-            peppers.append(tray.centre + QPointF(-30 + row * 40 + c.rng.range(-5, 5), -tray.ry * 0.62 + i * 30 + row * 14));
+            peppers.append(tray.centre +
+                           QPointF(-30 + row * 40 + c.rng.range(-5, 5), -tray.ry * 0.62 + i * 30 + row * 14));
     }
     std::ranges::sort(peppers, {}, &QPointF::y);
     c.p.save();
@@ -305,7 +308,8 @@ void paintVegetables(Canvas &c)
         const Ellipse mouth{QPointF(length * 0.5, 0), width * 0.16, width * 0.5};
         c.p.fillPath(mouth.path(), shade(skin, -0.2));
         c.p.fillPath(mouth.scaled(0.85).path(), c.second);
-        specks(c.p, mouth.scaled(0.85).path(), {shade(c.second, 0.2), QColor(120, 70, 40), QColor(70, 120, 40)}, c.rng, 30, 1.8);
+        specks(c.p, mouth.scaled(0.85).path(),
+               {shade(c.second, 0.2), QColor(120, 70, 40), QColor(70, 120, 40)}, c.rng, 30, 1.8);
         c.p.restore();
     }
     c.p.restore();
@@ -317,7 +321,8 @@ void paintDumplings(Canvas &c)
 {
     paintSurface(c, pickSurface(c, {Surface::Wood, Surface::Linen, Surface::Slate}));
     const bool inBowl = c.rng.chance(0.5);
-    const Ellipse area = inBowl ? bowl(c, QPointF(200, 140), 140, 0.6, 60) : plate(c, QPointF(200, 155), 180, 0.62);
+    const Ellipse area =
+        inBowl ? bowl(c, QPointF(200, 140), 140, 0.6, 60) : plate(c, QPointF(200, 155), 180, 0.62);
     if (inBowl)
         c.p.fillPath(area.path(), c.second);
     QList<QPointF> places;

@@ -190,7 +190,8 @@ void paintCocktail(Canvas &c)
     c.p.drawLine(rim.centre + QPointF(-rx * 0.75, 10), point + QPointF(-10, -16));
     c.p.setPen(Qt::NoPen);
     glassEdges(c, cone, rim);
-    specks(c.p, QPainterPath(rim.path()).subtracted(rim.scaled(0.93).path()), {QColor(255, 255, 255)}, c.rng, 120,
+    specks(c.p, QPainterPath(rim.path()).subtracted(rim.scaled(0.93).path()), {QColor(255, 255, 255)}, c.rng,
+           120,
            1.2); // sugar on the rim
     if (c.rng.chance(0.5)) {
         // A cherry on a pick.

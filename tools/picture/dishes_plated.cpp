@@ -67,7 +67,8 @@ void paintSalad(Canvas &c)
 {
     paintSurface(c, pickSurface(c, {Surface::Wood, Surface::Gingham, Surface::Linen}));
     const bool inBowl = c.rng.chance(0.6);
-    const Ellipse area = inBowl ? bowl(c, QPointF(200, 135), 150, 0.58, 55) : plate(c, QPointF(200, 155), 185, 0.62);
+    const Ellipse area =
+        inBowl ? bowl(c, QPointF(200, 135), 150, 0.58, 55) : plate(c, QPointF(200, 155), 185, 0.62);
     c.p.save();
     c.p.setClipPath(area.scaled(1.03).path());
     c.p.fillPath(area.path(), QColor(70, 110, 40));
@@ -143,7 +144,8 @@ void paintPasta(Canvas &c)
         }
     }
     // The sauce with its pieces.
-    const QPainterPath sauce = blobPath(nest.centre - QPointF(0, nest.ry * 0.12), nest.rx * 0.42, nest.ry * 0.4, c.rng, 0.4, 12);
+    const QPainterPath sauce =
+        blobPath(nest.centre - QPointF(0, nest.ry * 0.12), nest.rx * 0.42, nest.ry * 0.4, c.rng, 0.4, 12);
     softShadow(c.p, sauce, 6, 0.4, {2, 4});
     paintLit(c.p, sauce, c.second, 0.35);
     mottle(c.p, sauce, shade(c.second, -0.2), c.rng, 60, 2, 5, 0.25, 0.6);
@@ -152,8 +154,10 @@ void paintPasta(Canvas &c)
     for (int i = 0; i < 4; ++i)
         gleam(c.p, pointIn(sauce, c.rng), 8, 3, 0.5);
     specks(c.p, sauce, {QColor(250, 246, 220), QColor(240, 230, 190)}, c.rng, 90, 1.6); // grated cheese
-    leaf(c, nest.centre + QPointF(nest.rx * 0.1, -nest.ry * 0.45), 34, c.rng.range(-150, -100), QColor(40, 120, 40), 0.55);
-    leaf(c, nest.centre + QPointF(nest.rx * 0.1, -nest.ry * 0.45), 28, c.rng.range(-60, -20), QColor(50, 130, 40), 0.55);
+    leaf(c, nest.centre + QPointF(nest.rx * 0.1, -nest.ry * 0.45), 34, c.rng.range(-150, -100),
+         QColor(40, 120, 40), 0.55);
+    leaf(c, nest.centre + QPointF(nest.rx * 0.1, -nest.ry * 0.45), 28, c.rng.range(-60, -20),
+         QColor(50, 130, 40), 0.55);
     pepper(c, nest.path(), 80);
 }
 
@@ -168,7 +172,8 @@ void paintRice(Canvas &c)
     c.p.setPen(Qt::NoPen);
     for (int i = 0; i < 2400; ++i) {
         const QPointF at = pointIn(heap, c.rng);
-        const double lit = 0.2 - 0.35 * ((at.x() - heap.centre.x()) / heap.rx + (at.y() - heap.centre.y()) / heap.ry) / 2;
+        const double lit =
+            0.2 - 0.35 * ((at.x() - heap.centre.x()) / heap.rx + (at.y() - heap.centre.y()) / heap.ry) / 2;
         c.p.save();
         c.p.translate(at);
         c.p.rotate(c.rng.range(0, 180));
@@ -199,8 +204,8 @@ void paintOmelette(Canvas &c)
         half.arcTo(r, 180, 180);
         half.quadTo(inside.centre + QPointF(0, inside.ry * 0.1), QPointF(r.left(), inside.centre.y()));
         for (int i = 0; i < 12; ++i)
-            cube(c, QPointF(r.left() + r.width() * (0.08 + 0.07 * i), inside.centre.y() + c.rng.range(-4, 2)), 7,
-                 i % 3 ? c.second : QColor(70, 140, 50));
+            cube(c, QPointF(r.left() + r.width() * (0.08 + 0.07 * i), inside.centre.y() + c.rng.range(-4, 2)),
+                 7, i % 3 ? c.second : QColor(70, 140, 50));
         softShadow(c.p, half.translated(0, 8), 8, 0.5, {3, 6});
         for (int i = 10; i > 0; i -= 2)
             c.p.fillPath(half.translated(0, i), shade(c.main, -0.1 - i * 0.02));

@@ -52,9 +52,9 @@ void paintFinRays(Canvas &c, const QPainterPath &shape, QPointF root, const QCol
     c.p.setPen(QPen(withAlpha(shade(colour, -0.35), 0.6), 0.8));
     const QRectF b = shape.boundingRect();
     for (int i = 0; i <= 12; ++i) {
-        const QPointF end(b.left() + b.width() * i / 12.0, std::abs(root.y() - b.top()) > std::abs(root.y() - b.bottom())
-                                                            ? b.top()
-                                                            : b.bottom());
+        const QPointF end(b.left() + b.width() * i / 12.0,
+                          std::abs(root.y() - b.top()) > std::abs(root.y() - b.bottom()) ? b.top()
+                                                                                         : b.bottom());
         c.p.drawLine(root, end);
     }
     c.p.restore();

@@ -39,8 +39,7 @@ Ellipse woodenSpoon(Canvas &c, QPointF bowlCentre, double angle)
 }
 
 // Small things heaped in an area: seeds, berries, the far ones first.
-template<typename PaintOne>
-void heap(Canvas &c, const Ellipse &area, int count, PaintOne paintOne)
+template <typename PaintOne> void heap(Canvas &c, const Ellipse &area, int count, PaintOne paintOne)
 {
     QList<QPointF> places;
     for (int i = 0; i < count; ++i)
@@ -76,8 +75,8 @@ void ball(Canvas &c, QPointF at, double r, const QColor &colour, bool wrinkled)
 
 bool isReddish(const QColor &colour)
 {
-    return colour.hslHue() >= 0 && (colour.hslHue() < 40 || colour.hslHue() > 330) && colour.hslSaturation() > 120 &&
-           colour.lightness() > 80;
+    return colour.hslHue() >= 0 && (colour.hslHue() < 40 || colour.hslHue() > 330) &&
+           colour.hslSaturation() > 120 && colour.lightness() > 80;
 }
 
 } // namespace
@@ -120,8 +119,10 @@ void paintSpicePowder(Canvas &c)
     const Ellipse foot{QPointF(190, 190), 130, 52};
     QPainterPath mound;
     mound.moveTo(foot.centre + QPointF(-foot.rx, 0));
-    mound.cubicTo(QPointF(foot.centre.x() - 70, 150), QPointF(foot.centre.x() - 25, 92), QPointF(foot.centre.x(), 90));
-    mound.cubicTo(QPointF(foot.centre.x() + 25, 92), QPointF(foot.centre.x() + 70, 150), foot.centre + QPointF(foot.rx, 0));
+    mound.cubicTo(QPointF(foot.centre.x() - 70, 150), QPointF(foot.centre.x() - 25, 92),
+                  QPointF(foot.centre.x(), 90));
+    mound.cubicTo(QPointF(foot.centre.x() + 25, 92), QPointF(foot.centre.x() + 70, 150),
+                  foot.centre + QPointF(foot.rx, 0));
     mound.arcTo(foot.rect(), 0, -180);
     mound.closeSubpath();
     // Dust around the mound.
@@ -348,7 +349,8 @@ void paintSpiceBerries(Canvas &c)
         ball(c, at, c.rng.range(4.2, 5.6), c.rng.chance(0.2) ? c.second : c.main, true);
     });
     for (int i = 0; i < 30; ++i)
-        ball(c, QPointF(c.rng.range(40, 370), c.rng.range(225, 290)), 5, c.rng.chance(0.3) ? c.second : c.main, true);
+        ball(c, QPointF(c.rng.range(40, 370), c.rng.range(225, 290)), 5,
+             c.rng.chance(0.3) ? c.second : c.main, true);
 }
 
 } // namespace databuilder::picture

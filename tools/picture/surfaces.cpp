@@ -68,7 +68,8 @@ QImage woodTexture(Rng &rng)
     const double plankWidth = rng.range(60, 95);
     const double extent = alongX ? textureHeight : textureWidth;
     for (double at = -rng.range(0, plankWidth); at < extent; at += plankWidth) {
-        const QRectF plank = alongX ? QRectF(0, at, textureWidth, plankWidth) : QRectF(at, 0, plankWidth, textureHeight);
+        const QRectF plank =
+            alongX ? QRectF(0, at, textureWidth, plankWidth) : QRectF(at, 0, plankWidth, textureHeight);
         const QColor colour = vary(base, rng, 0.12);
         QLinearGradient g(plank.topLeft(), alongX ? plank.bottomLeft() : plank.topRight());
         g.setColorAt(0, shade(colour, 0.06));
@@ -162,10 +163,14 @@ QImage slateTexture(Rng &rng)
 QImage paintTexture(Surface surface, Rng &rng)
 {
     switch (surface) {
-    case Surface::Wood: return woodTexture(rng);
-    case Surface::Gingham: return ginghamTexture(rng);
-    case Surface::Linen: return linenTexture(rng);
-    case Surface::Slate: return slateTexture(rng);
+    case Surface::Wood:
+        return woodTexture(rng);
+    case Surface::Gingham:
+        return ginghamTexture(rng);
+    case Surface::Linen:
+        return linenTexture(rng);
+    case Surface::Slate:
+        return slateTexture(rng);
     }
     return woodTexture(rng);
 }
@@ -176,7 +181,7 @@ QImage paintTexture(Surface surface, Rng &rng)
 constexpr int texturesPerSurface = 4;
 const QImage &texture(Surface surface, Rng &rng)
 {
-    static const std::array<QImage, 4 * texturesPerSurface> textures = [] {
+    static const std::array<QImage, 4 *texturesPerSurface> textures = [] {
         std::array<QImage, 4 * texturesPerSurface> all;
         for (int i = 0; i < 4 * texturesPerSurface; ++i) {
             Rng textureRng(0x5eed0000u + std::uint64_t(i));

@@ -219,8 +219,9 @@ QPainterPath board(Canvas &c, const QRectF &area)
                         c.rng.range(0.5, 1.6)));
         QPainterPath line;
         line.moveTo(area.left(), y);
-        line.cubicTo(area.left() + area.width() * 0.3, y + c.rng.range(-5, 5), area.left() + area.width() * 0.7,
-                     y + c.rng.range(-5, 5), area.right(), y + c.rng.range(-3, 3));
+        line.cubicTo(area.left() + area.width() * 0.3, y + c.rng.range(-5, 5),
+                     area.left() + area.width() * 0.7, y + c.rng.range(-5, 5), area.right(),
+                     y + c.rng.range(-3, 3));
         c.p.drawPath(line);
     }
     for (int i = 0; i < 12; ++i) { // knife marks

@@ -23,6 +23,7 @@ QPainterPath board(Canvas &c, const QRectF &area);
 // A few loose leaves of parsley or basil next to a dish.
 void herbSprig(Canvas &c, QPointF at, double size, double angle);
 // A lemon slice (seen from above at an angle) or a wedge.
-void lemonSlice(Canvas &c, QPointF centre, double r, double tilt, const QColor &colour = QColor(246, 212, 60));
+void lemonSlice(Canvas &c, QPointF centre, double r, double tilt,
+                const QColor &colour = QColor(246, 212, 60));
 
 } // namespace databuilder::picture
