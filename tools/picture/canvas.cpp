@@ -199,11 +199,17 @@ void mottle(QPainter &p, const QPainterPath &area, const QColor &base, Rng &rng,
     p.setClipPath(area, Qt::IntersectClip);
     p.setPen(Qt::NoPen);
     const QRectF b = area.boundingRect();
+    // Soft-edged patches: hard dots would read as a pattern, not as food.
     for (int i = 0; i < count; ++i) {
         const QPointF c(rng.range(b.left(), b.right()), rng.range(b.top(), b.bottom()));
         const double r = rng.range(rmin, rmax);
-        p.setBrush(withAlpha(vary(base, rng, variation), alpha));
-        p.drawEllipse(c, r * rng.range(0.6, 1.4), r * rng.range(0.6, 1.0));
+        const QColor colour = vary(base, rng, variation);
+        QRadialGradient patch(c, r);
+        patch.setColorAt(0, withAlpha(colour, alpha));
+        patch.setColorAt(0.6, withAlpha(colour, alpha * 0.6));
+        patch.setColorAt(1, withAlpha(colour, 0));
+        p.setBrush(patch);
+        p.drawEllipse(c, r * rng.range(0.8, 1.3), r * rng.range(0.7, 1.0));
     }
     p.restore();
 }

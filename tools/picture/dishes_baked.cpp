@@ -68,11 +68,16 @@ void paintPancakes(Canvas &c)
     // Jam or syrup on top, running over the front.
     const Ellipse top = disc.moved(0, 7);
     const QPainterPath topping = blobPath(top.centre, top.rx * 0.55, top.ry * 0.5, c.rng, 0.3, 10);
-    for (int i = 0; i < 4; ++i) {
-        const QPointF start = top.at(c.rng.range(0.9, 2.2), 0.95);
+    for (int i = 0; i < 3; ++i) { // runs from the topping down the front of the stack
+        const double dx = c.rng.range(-0.45, 0.45) * top.rx;
+        const double edge = top.ry * std::sqrt(1 - (dx / top.rx) * (dx / top.rx));
+        const QPointF start = top.centre + QPointF(dx, 0);
+        const double length = edge + c.rng.range(4, 5.0 * (count - 1));
         QPainterPath drip;
-        drip.addRoundedRect(QRectF(start.x() - 4, start.y() - 8, 8, c.rng.range(12, 7.0 * count - 8)), 4, 4);
+        drip.addRoundedRect(QRectF(start.x() - 4, start.y(), 8, length), 4, 4);
+        drip.addEllipse(start + QPointF(0, length - 2), 6, 6);
         c.p.fillPath(drip, shade(c.second, -0.1));
+        gleam(c.p, start + QPointF(-1.5, length * 0.6), 1.5, length * 0.25, 0.5);
     }
     softShadow(c.p, topping, 4, 0.35, {1, 3});
     paintLit(c.p, topping, c.second, 0.35);
@@ -187,16 +192,26 @@ void paintPie(Canvas &c)
         c.p.setPen(QPen(shade(c.main, 0.3), spacing * 0.22, Qt::SolidLine, Qt::RoundCap));
         c.p.drawPath(coil.translated(-spacing * 0.12, -spacing * 0.18));
     } else {
-        // Cut into squares, with the white filling in the cuts.
-        c.p.setPen(QPen(c.second, 3));
-        for (double x = tray.rect().left(); x < tray.rect().right(); x += 48)
-            c.p.drawLine(QPointF(x, tray.rect().top()), QPointF(x + 30, tray.rect().bottom()));
-        for (double y = tray.rect().top() + 20; y < tray.rect().bottom(); y += 30)
-            c.p.drawLine(QPointF(tray.rect().left(), y), QPointF(tray.rect().right(), y + 6));
+        // Cut into squares: each cut a dark groove with the filling showing in it.
+        const QRectF r = tray.rect();
+        const auto cut = [&](QPointF a, QPointF b) {
+            c.p.setPen(QPen(shade(c.main, -0.55), 4.5, Qt::SolidLine, Qt::RoundCap));
+            c.p.drawLine(a, b);
+            c.p.setPen(QPen(withAlpha(c.second, 0.8), 1.6, Qt::SolidLine, Qt::RoundCap));
+            c.p.drawLine(a + QPointF(0, 1), b + QPointF(0, 1));
+        };
+        for (double x = r.left(); x < r.right(); x += 56)
+            cut(QPointF(x, r.top()), QPointF(x + 34, r.bottom()));
+        for (double y = r.top() + 22; y < r.bottom(); y += 34)
+            cut(QPointF(r.left(), y), QPointF(r.right(), y + 6));
+        c.p.setPen(Qt::NoPen);
+        for (int i = 0; i < 30; ++i) // the squares rise a little between the cuts
+            gleam(c.p, pointIn(tray.scaled(0.9), c.rng), 14, 5, 0.25);
     }
     c.p.setPen(Qt::NoPen);
     // Flaky pastry: blistered, browned in places.
-    mottle(c.p, tray.path(), shade(c.main, -0.35), c.rng, 140, 2, 8, 0.3, 0.35);
+    mottle(c.p, tray.path(), shade(c.main, -0.4), c.rng, 160, 4, 14, 0.3, 0.4);
+    mottle(c.p, tray.path(), shade(c.main, 0.3), c.rng, 60, 4, 10, 0.2, 0.35);
     for (int i = 0; i < 160; ++i) {
         const QPointF at = pointIn(tray, c.rng);
         c.p.setPen(QPen(withAlpha(shade(c.main, 0.45), 0.6), 1.1));
@@ -346,17 +361,19 @@ void paintBread(Canvas &c)
     mottle(c.p, body, shade(c.main, -0.25), c.rng, 130, 3, 10, 0.25, 0.3);
     mottle(c.p, dome.path(), shade(c.main, 0.2), c.rng, 50, 3, 8, 0.2, 0.3);
     // Scored pattern: a ring and spokes, opened in baking to show the crumb colour.
-    const int spokes = c.rng.range(6, 9);
+    const int spokes = c.rng.chance(0.5) ? 4 : 6;
     c.p.setBrush(Qt::NoBrush);
     for (int i = 0; i < spokes; ++i) {
         const double a = 6.2832 * i / spokes;
         QPainterPath cut;
         cut.moveTo(loaf.at(a, 0.3));
         cut.quadTo(loaf.at(a + 0.15, 0.55), loaf.at(a, 0.82));
-        c.p.setPen(QPen(shade(c.main, -0.45), 7, Qt::SolidLine, Qt::RoundCap));
+        c.p.setPen(QPen(shade(c.main, -0.45), 11, Qt::SolidLine, Qt::RoundCap));
         c.p.drawPath(cut.translated(1, 2));
-        c.p.setPen(QPen(mix(c.second, c.main, 0.55), 4, Qt::SolidLine, Qt::RoundCap));
+        c.p.setPen(QPen(mix(c.second, c.main, 0.45), 6, Qt::SolidLine, Qt::RoundCap));
         c.p.drawPath(cut);
+        c.p.setPen(QPen(withAlpha(shade(c.main, 0.4), 0.6), 2, Qt::SolidLine, Qt::RoundCap));
+        c.p.drawPath(cut.translated(-3, -2));
     }
     c.p.setPen(QPen(mix(c.second, c.main, 0.55), 3));
     c.p.drawEllipse(loaf.scaled(0.22).rect());

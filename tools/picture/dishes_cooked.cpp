@@ -164,8 +164,9 @@ void paintRoast(Canvas &c)
     for (int i = 16; i > 0; i -= 2) // the roast's side, darker below
         c.p.fillPath(meat.translated(0, i), shade(c.main, -0.25 - i * 0.015));
     paintLit(c.p, meat, c.main, 0.5);
-    mottle(c.p, meat, shade(c.main, -0.25), c.rng, 140, 2, 8, 0.25, 0.45);
-    mottle(c.p, meat, shade(c.main, 0.2), c.rng, 50, 2, 6, 0.2, 0.35);
+    mottle(c.p, meat, shade(c.main, -0.35), c.rng, 160, 4, 14, 0.25, 0.5);
+    mottle(c.p, meat, shade(c.main, 0.25), c.rng, 40, 5, 12, 0.2, 0.4);
+    specks(c.p, meat, {shade(c.main, -0.5), shade(c.main, 0.3)}, c.rng, 160, 1.2);
     c.p.save();
     c.p.setClipPath(meat);
     c.p.setPen(QPen(QColor(236, 226, 200, 210), 2.2));
@@ -210,8 +211,8 @@ void paintGrill(Canvas &c)
     QPainterPath area;
     Ellipse dish{{200, 160}, 150, 90};
     if (onBoard) {
-        area = board(c, QRectF(25, 45, 350, 225));
-        dish = {{200, 150}, 150, 85};
+        area = board(c, QRectF(45, 60, 310, 200));
+        dish = {{200, 150}, 135, 80};
     } else {
         dish = plate(c, QPointF(200, 158), 185, 0.62);
         area = dish.path();
@@ -221,11 +222,11 @@ void paintGrill(Canvas &c)
     tomatoSlice(c, side, 22, 0.62, c.second);
     tomatoSlice(c, side + QPointF(-26, -12), 20, 0.62, c.second);
     const bool skewers = c.rng.chance(0.4);
-    const int count = skewers ? 2 : c.rng.range(4, 6);
+    const int count = skewers ? 2 : 4 + c.rng.below(2);
+    const double step = skewers ? 70 : 36;
     for (int i = 0; i < count; ++i) {
-        const double t = count == 1 ? 0.5 : double(i) / (count - 1);
-        const QPointF at(dish.centre.x() - 30 + (t - 0.5) * 60,
-                         dish.centre.y() - dish.ry * 0.45 + t * dish.ry * 0.95);
+        const double offset = (i - (count - 1) / 2.0) * step;
+        const QPointF at(dish.centre.x() - 25 + offset * 0.4, dish.centre.y() + offset);
         const double angle = c.rng.range(-14, -6);
         c.p.save();
         c.p.translate(at);
@@ -234,19 +235,19 @@ void paintGrill(Canvas &c)
             c.p.setPen(QPen(QColor(200, 170, 120), 3));
             c.p.drawLine(QPointF(-120, 0), QPointF(120, 0));
             c.p.setPen(Qt::NoPen);
-            for (int n = 0; n < 7; ++n) {
-                const QPointF piece(-95 + n * 31, c.rng.range(-2, 2));
+            for (int n = 0; n < 9; ++n) {
+                const QPointF piece(-96 + n * 23, c.rng.range(-2, 2));
                 const QColor colour = n % 3 == 2   ? vary(QColor(70, 130, 50), c.rng, 0.2)
                                       : n % 3 == 1 ? vary(QColor(236, 220, 200), c.rng, 0.05)
                                                    : c.main;
-                chunk(c, piece, n % 3 == 0 ? 17 : 13, colour, 0.2);
+                chunk(c, piece, n % 3 == 0 ? 19 : 16, colour, 0.2);
                 c.p.setPen(QPen(QColor(30, 16, 8, 160), 3));
                 c.p.drawLine(piece + QPointF(-8, -9), piece + QPointF(4, 9));
                 c.p.setPen(Qt::NoPen);
             }
         } else {
             QPainterPath sausage;
-            const double length = c.rng.range(92, 108), width = c.rng.range(21, 25);
+            const double length = c.rng.range(118, 132), width = c.rng.range(28, 32);
             sausage.addRoundedRect(QRectF(-length / 2, -width / 2, length, width), width / 2, width / 2);
             softShadow(c.p, sausage, 7, 0.6, {4, 7});
             paintLit(c.p, sausage, vary(c.main, c.rng, 0.08), 0.5);
@@ -274,8 +275,10 @@ void paintVegetables(Canvas &c)
     paintSurface(c, pickSurface(c, {Surface::Wood, Surface::Gingham, Surface::Linen}));
     const Ellipse tray = bakingTray(c, QPointF(200, 160), 180, 0.6);
     // The peppers lie in their sauce.
-    c.p.fillPath(tray.path(), shade(mix(c.second, c.main, 0.3), -0.1));
-    mottle(c.p, tray.path(), mix(c.second, c.main, 0.3), c.rng, 150, 3, 10, 0.2, 0.45);
+    const QColor sauce = shade(mix(c.main, QColor(150, 80, 40), 0.6), -0.2);
+    c.p.fillPath(tray.path(), shade(sauce, -0.15));
+    mottle(c.p, tray.path(), sauce, c.rng, 150, 4, 14, 0.2, 0.5);
+    mottle(c.p, tray.path(), QColor(240, 170, 60), c.rng, 40, 3, 8, 0.2, 0.45); // drops of fat
     // Two rows of peppers side by side, their open ends to the right.
     QList<QPointF> peppers;
     for (int row = 0; row < 2; ++row) {
@@ -357,7 +360,7 @@ void paintDumplings(Canvas &c)
     // Butter with paprika over the top.
     for (int i = 0; i < 6; ++i) {
         const QPainterPath drizzle = blobPath(pointIn(area.scaled(0.6), c.rng), 14, 6, c.rng, 0.4);
-        c.p.fillPath(drizzle, withAlpha(QColor(210, 90, 30), 0.55));
+        mottle(c.p, drizzle, QColor(214, 110, 40), c.rng, 6, 6, 12, 0.15, 0.45);
     }
     choppedHerbs(c, area.path(), 70);
     pepper(c, area.path(), 80);

@@ -6,6 +6,7 @@
 #include "tableware.h"
 
 #include <QLinearGradient>
+#include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
@@ -137,12 +138,25 @@ void paintPasta(Canvas &c)
             const double angle = c.rng.range(0, 6.28), len = c.rng.range(16, 24);
             path.lineTo(a + QPointF(std::cos(angle) * len, std::sin(angle) * len * 0.7));
             noodle(c, path, c.main, 7.5);
-        } else {
-            const QPointF b = pointIn(nest, c.rng), m1 = pointIn(nest, c.rng), m2 = pointIn(nest, c.rng);
-            path.cubicTo(m1, m2, b);
-            noodle(c, path, c.main, 3.6);
+        } else { // spaghetti twirled into a nest
+            const double r = std::sqrt(c.rng.range(0.04, 1.0));
+            const Ellipse ring{nest.centre + QPointF(c.rng.range(-12, 12), c.rng.range(-8, 8)),
+                               nest.rx * r * c.rng.range(0.85, 1.1), nest.ry * r * c.rng.range(0.85, 1.15)};
+            const double start = c.rng.range(0, 360), sweep = c.rng.range(70, 200);
+            path = QPainterPath();
+            path.arcMoveTo(ring.rect(), start);
+            path.arcTo(ring.rect(), start, sweep);
+            if (i % 5 == 0) // a strand that leaves the twirl
+                path.quadTo(pointIn(nest, c.rng), pointIn(nest, c.rng));
+            noodle(c, path, c.main, 3.8);
         }
     }
+    // The nest is lower, and darker, towards its rim.
+    QRadialGradient dome(nest.centre - QPointF(nest.rx * 0.15, nest.ry * 0.2), nest.rx);
+    dome.setColorAt(0, QColor(255, 250, 230, 40));
+    dome.setColorAt(0.6, QColor(0, 0, 0, 0));
+    dome.setColorAt(1, QColor(40, 20, 0, 90));
+    c.p.fillPath(nest.path(), dome);
     // The sauce with its pieces.
     const QPainterPath sauce =
         blobPath(nest.centre - QPointF(0, nest.ry * 0.12), nest.rx * 0.42, nest.ry * 0.4, c.rng, 0.4, 12);
@@ -199,19 +213,21 @@ void paintOmelette(Canvas &c)
     if (c.rng.chance(0.5)) {
         // A folded omelette with its filling at the fold.
         QPainterPath half;
-        const QRectF r = inside.scaled(0.82).rect();
+        const QRectF r = inside.scaled(0.9).rect();
         half.moveTo(r.left(), inside.centre.y());
         half.arcTo(r, 180, 180);
         half.quadTo(inside.centre + QPointF(0, inside.ry * 0.1), QPointF(r.left(), inside.centre.y()));
-        for (int i = 0; i < 12; ++i)
-            cube(c, QPointF(r.left() + r.width() * (0.08 + 0.07 * i), inside.centre.y() + c.rng.range(-4, 2)),
-                 7, i % 3 ? c.second : QColor(70, 140, 50));
+        for (int i = 0; i < 16; ++i)
+            cube(c,
+                 QPointF(r.left() + r.width() * c.rng.range(0.08, 0.92),
+                         inside.centre.y() + c.rng.range(-3, 3)),
+                 c.rng.range(6, 9), c.rng.chance(0.6) ? c.second : QColor(70, 140, 50));
         softShadow(c.p, half.translated(0, 8), 8, 0.5, {3, 6});
         for (int i = 10; i > 0; i -= 2)
             c.p.fillPath(half.translated(0, i), shade(c.main, -0.1 - i * 0.02));
         paintLit(c.p, half, c.main, 0.3);
-        mottle(c.p, half, QColor(196, 120, 40), c.rng, 110, 3, 10, 0.25, 0.4);
-        mottle(c.p, half, shade(c.main, 0.3), c.rng, 40, 3, 8, 0.1, 0.35);
+        mottle(c.p, half, QColor(200, 130, 50), c.rng, 90, 6, 18, 0.25, 0.45);
+        mottle(c.p, half, shade(c.main, 0.35), c.rng, 40, 6, 14, 0.1, 0.4);
         gleam(c.p, inside.centre + QPointF(-30, inside.ry * 0.25), 60, 8, 0.35);
     } else {
         const int eggs = c.rng.chance(0.5) ? 2 : 3;

@@ -194,25 +194,36 @@ void paintSpiceRoot(Canvas &c)
 {
     spiceSurface(c);
     const QPainterPath area = board(c, QRectF(30, 50, 340, 220));
-    // A knobbly root: several lobes grown together.
-    QPainterPath root;
+    // A knobbly root: several lobes grown together, each rounded on its own.
+    QList<QPainterPath> lobes;
     QPointF at(110, 150);
     for (int i = 0; i < 6; ++i) {
-        root = root.united(blobPath(at, c.rng.range(30, 42), c.rng.range(18, 26), c.rng, 0.25, 8));
+        lobes.append(blobPath(at, c.rng.range(30, 42), c.rng.range(18, 26), c.rng, 0.25, 8));
         at += QPointF(c.rng.range(20, 30), c.rng.range(-22, 22));
         if (i == 2)
-            root = root.united(blobPath(at + QPointF(0, -35), 20, 26, c.rng, 0.25, 8));
+            lobes.append(blobPath(at + QPointF(0, -35), 20, 26, c.rng, 0.25, 8));
     }
-    softShadow(c.p, root, 8, 0.55, {5, 8});
-    paintLit(c.p, root, c.main, 0.4);
-    mottle(c.p, root, shade(c.main, -0.2), c.rng, 80, 2, 6, 0.2, 0.35);
+    QPainterPath root;
+    for (const QPainterPath &lobe : lobes)
+        root = root.united(lobe);
+    softShadow(c.p, root, 8, 0.6, {5, 8});
+    c.p.fillPath(root, shade(c.main, -0.35));
+    for (const QPainterPath &lobe : lobes)
+        paintLit(c.p, lobe, c.main, 0.5);
+    mottle(c.p, root, shade(c.main, -0.3), c.rng, 60, 4, 10, 0.2, 0.4);
     c.p.save();
     c.p.setClipPath(root);
-    c.p.setPen(QPen(withAlpha(shade(c.main, -0.45), 0.6), 1.1));
     c.p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 14; ++i) { // rings of the skin
+    for (int i = 0; i < 18; ++i) { // rings of the skin, across the lobes
         const QPointF ring = pointIn(root, c.rng);
-        c.p.drawArc(QRectF(ring.x() - 10, ring.y() - 18, 20, 36), 60 * 16, 60 * 16);
+        const double length = c.rng.range(10, 22), tilt = c.rng.range(-4, 4);
+        QPainterPath line;
+        line.moveTo(ring + QPointF(-tilt, -length / 2));
+        line.quadTo(ring + QPointF(2.5, 0), ring + QPointF(tilt, length / 2));
+        c.p.setPen(QPen(withAlpha(shade(c.main, -0.45), 0.45), 1.0));
+        c.p.drawPath(line);
+        c.p.setPen(QPen(withAlpha(shade(c.main, 0.3), 0.35), 0.8));
+        c.p.drawPath(line.translated(-1.2, 0));
     }
     c.p.restore();
     c.p.setPen(Qt::NoPen);
@@ -261,7 +272,7 @@ void paintSpiceFlower(Canvas &c)
             for (int s = 0; s < 4; ++s)
                 ball(c, QPointF(-1, 0) + QPointF(std::cos(s * 1.57) * 3, std::sin(s * 1.57) * 3), 2.6,
                      shade(c.main, 0.1), false);
-            ball(c, QPointF(-1, 0), 3.2, shade(c.second, -0.2), false);
+            ball(c, QPointF(-1, 0), 3.2, shade(c.main, -0.15), false);
             c.p.restore();
         });
     } else { // dried flower heads
@@ -332,10 +343,16 @@ void paintSpiceBark(Canvas &c)
         c.p.setPen(Qt::NoPen);
         c.p.restore();
     }
-    // A string ties the bundle.
-    c.p.setPen(QPen(QColor(230, 220, 190), 3));
+    // A string ties the bundle, knotted on top.
+    QPainterPath string;
+    string.moveTo(centre.x() - 14, centre.y() - 72);
+    string.quadTo(centre.x() + 6, centre.y(), centre.x() + 4, centre.y() + 72);
     c.p.setBrush(Qt::NoBrush);
-    c.p.drawLine(QPointF(centre.x() - 10, centre.y() - 70), QPointF(centre.x() + 10, centre.y() + 70));
+    c.p.setPen(QPen(QColor(60, 40, 20, 90), 3.2));
+    c.p.drawPath(string.translated(2, 3));
+    c.p.setPen(QPen(QColor(214, 196, 160), 2.4));
+    c.p.drawPath(string);
+    c.p.drawEllipse(QPointF(centre.x() - 12, centre.y() - 76), 6, 4);
     c.p.setPen(Qt::NoPen);
     mottle(c.p, Ellipse{QPointF(320, 250), 50, 18}.path(), c.main, c.rng, 60, 2, 5, 0.2, 0.6);
 }
