@@ -14,6 +14,10 @@ namespace databuilder {
 
 namespace {
 
+// In the order the advice book shows them.
+const QStringList adviceTextNames = {u"konservirane"_s, u"ktt"_s,  u"mkt"_s, u"zdp"_s,
+                                     u"kns"_s,          u"sndm"_s, u"kmg"_s, u"znr"_s};
+
 void readRecipeFolder(const QDir &root, const QString &folder, RecipeReader::Table table,
                       QList<Recipe> &recipes, Diagnostics &diagnostics)
 {

@@ -157,7 +157,8 @@ void paintFish(Canvas &c)
     c.p.rotate(c.rng.range(-6, 6));
     if (c.rng.chance(0.5))
         c.p.scale(-1, 1);
-    paintFishShape(c, 270, 92, {c.main, shade(c.main, 0.3), true});
+    // Slender like a mackerel or deep like a carp.
+    paintFishShape(c, 270, 270 * c.rng.range(0.28, 0.4), {c.main, shade(c.main, 0.3), true});
     c.p.restore();
     for (int i = 0; i < 2; ++i)
         lemonSlice(c, well.centre + QPointF(-40 + i * 52, -10 + c.rng.range(-6, 6)), 17, 0.7, c.second);
@@ -175,7 +176,7 @@ void paintRawFish(Canvas &c)
     c.p.rotate(c.rng.range(-8, 4));
     if (c.rng.chance(0.5))
         c.p.scale(-1, 1);
-    paintFishShape(c, 275, 100, {c.main, c.second, false});
+    paintFishShape(c, 275, 275 * c.rng.range(0.26, 0.42), {c.main, c.second, false});
     c.p.restore();
     if (c.rng.chance(0.6)) {
         lemonSlice(c, QPointF(318, 232), 20, 0.6);
