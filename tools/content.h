@@ -12,7 +12,7 @@
 namespace databuilder {
 
 // A picture to paint: a dish kind and up to two colours (main, second).
-struct PictureSpec
+struct PictureDescription
 {
     QString kind;
     QList<QColor> colours;
@@ -26,7 +26,7 @@ struct Recipe
     QString method;
     QString calories;
     QString portions;
-    std::optional<PictureSpec> picture;
+    std::optional<PictureDescription> picture;
     QString category;
 };
 
@@ -35,7 +35,7 @@ struct EncyclopaediaEntry
     QString name;
     QString latinName;
     QString explanation;
-    std::optional<PictureSpec> picture;
+    std::optional<PictureDescription> picture;
 };
 
 // Cells that were empty in the source are null QStrings.

@@ -1,6 +1,6 @@
 #include "encreader.h"
 
-#include "picturespec.h"
+#include "picturedescription.h"
 #include "sectiontext.h"
 
 #include <QHash>
@@ -40,7 +40,7 @@ bool readHeaderLine(const SourceFile &file, int line, const QString &text, Draft
     if (latin)
         draft.entry.latinName = value.isEmpty() ? QString() : value;
     else
-        draft.entry.picture = parsePictureSpec(value, file.path, line, diagnostics);
+        draft.entry.picture = parsePictureDescription(value, file.path, line, diagnostics);
     return true;
 }
 

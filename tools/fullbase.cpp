@@ -177,7 +177,7 @@ void addCategory(const Plan &plan, const QString &countryStyle, qsizetype &rowIn
             recipe.portions = course.drink ? u"%1 чаши"_s.arg(portions) : u"%1 порции"_s.arg(portions);
         }
         if (rowIndex % 3 == 2)
-            recipe.picture = PictureSpec{dish.pictureKind, {}};
+            recipe.picture = PictureDescription{dish.pictureKind, {}};
         ++rowIndex;
         recipes.append(recipe);
     }

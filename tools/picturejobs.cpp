@@ -17,10 +17,10 @@ QList<QByteArray> renderPictures(const QList<PictureJob> &jobs)
     const auto work = [&] {
         for (qsizetype i = next++; i < jobs.size(); i = next++) {
             const PictureJob &job = jobs.at(i);
-            if (!job.spec)
+            if (!job.description)
                 continue;
             try {
-                pictures[i] = picture::dishJpeg(*job.spec, job.seedText, job.size);
+                pictures[i] = picture::dishJpeg(*job.description, job.seedText, job.size);
             } catch (...) {
                 const std::lock_guard lock(failureLock);
                 failure = std::current_exception();

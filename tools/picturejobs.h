@@ -12,12 +12,12 @@ namespace databuilder {
 
 struct PictureJob
 {
-    std::optional<PictureSpec> spec; // none: the row has no picture
+    std::optional<PictureDescription> description; // none: the row has no picture
     QString seedText;
     picture::SizeRange size;
 };
 
-// Paints and encodes the pictures on every core; a job without a spec gives a null QByteArray.
+// Paints and encodes the pictures on every core; a job without a description gives a null QByteArray.
 QList<QByteArray> renderPictures(const QList<PictureJob> &jobs);
 
 } // namespace databuilder

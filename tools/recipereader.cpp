@@ -1,7 +1,7 @@
 #include "recipereader.h"
 
 #include "categoryvalues.h"
-#include "picturespec.h"
+#include "picturedescription.h"
 #include "sectiontext.h"
 
 using namespace Qt::StringLiterals;
@@ -134,7 +134,7 @@ void RecipeReader::readHeaderLine(const SourceFile &file, int line, const QStrin
     }
     draft.headersSeen.append(key);
     if (!column) {
-        draft.recipe.picture = parsePictureSpec(value, file.path, line, m_diagnostics);
+        draft.recipe.picture = parsePictureDescription(value, file.path, line, m_diagnostics);
         return;
     }
     if (value.size() > maxTextLength) {

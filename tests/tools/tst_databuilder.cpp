@@ -348,11 +348,12 @@ private slots:
     void paintsEveryKind()
     {
         QFETCH(QString, kind);
-        const databuilder::PictureSpec spec{kind, {}};
-        const QByteArray picture = databuilder::picture::dishJpeg(spec, u"Гювеч"_s, {minPicture, maxPicture});
+        const databuilder::PictureDescription description{kind, {}};
+        const QByteArray picture =
+            databuilder::picture::dishJpeg(description, u"Гювеч"_s, {minPicture, maxPicture});
         verifyPicture(picture);
-        QCOMPARE(databuilder::picture::dishJpeg(spec, u"Гювеч"_s, {minPicture, maxPicture}), picture);
-        QVERIFY(databuilder::picture::dishJpeg(spec, u"Гювеч по селски"_s, {minPicture, maxPicture}) !=
+        QCOMPARE(databuilder::picture::dishJpeg(description, u"Гювеч"_s, {minPicture, maxPicture}), picture);
+        QVERIFY(databuilder::picture::dishJpeg(description, u"Гювеч по селски"_s, {minPicture, maxPicture}) !=
                 picture);
     }
 

@@ -69,13 +69,13 @@ const QStringList &kinds()
     return names;
 }
 
-QByteArray dishJpeg(const PictureSpec &spec, const QString &seedText, SizeRange size)
+QByteArray dishJpeg(const PictureDescription &description, const QString &seedText, SizeRange size)
 {
-    const auto kind = std::ranges::find(kindTable(), spec.kind, &Kind::name);
+    const auto kind = std::ranges::find(kindTable(), description.kind, &Kind::name);
     if (kind == kindTable().end())
         throw std::invalid_argument("unknown picture kind");
     const std::uint64_t seed = seedOf(seedText);
-    Canvas c(seed, spec.colours.value(0, kind->main), spec.colours.value(1, kind->second));
+    Canvas c(seed, description.colours.value(0, kind->main), description.colours.value(1, kind->second));
     kind->paint(c);
     photoLight(c.p);
     c.p.end();

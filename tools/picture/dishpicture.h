@@ -16,8 +16,8 @@ struct SizeRange
     int maxBytes;
 };
 
-// A photo-like JPEG of the dish, its size within the range. The same spec and seed text give
+// A photo-like JPEG of the dish, its size within the range. The same description and seed text give
 // the same bytes.
-QByteArray dishJpeg(const PictureSpec &spec, const QString &seedText, SizeRange size);
+QByteArray dishJpeg(const PictureDescription &description, const QString &seedText, SizeRange size);
 
 } // namespace databuilder::picture

@@ -8,7 +8,7 @@
 namespace databuilder {
 
 // Reads the value of a "Снимка:" line: "<kind> [colour [colour]]".
-std::optional<PictureSpec> parsePictureSpec(const QString &value, const QString &file, int line,
-                                            Diagnostics &diagnostics);
+std::optional<PictureDescription> parsePictureDescription(const QString &value, const QString &file, int line,
+                                                          Diagnostics &diagnostics);
 
 } // namespace databuilder

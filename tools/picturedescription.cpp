@@ -1,4 +1,4 @@
-#include "picturespec.h"
+#include "picturedescription.h"
 
 #include "picture/dishpicture.h"
 
@@ -6,19 +6,19 @@ using namespace Qt::StringLiterals;
 
 namespace databuilder {
 
-std::optional<PictureSpec> parsePictureSpec(const QString &value, const QString &file, int line,
-                                            Diagnostics &diagnostics)
+std::optional<PictureDescription> parsePictureDescription(const QString &value, const QString &file, int line,
+                                                          Diagnostics &diagnostics)
 {
     const QStringList words = value.simplified().split(u' ', Qt::SkipEmptyParts);
     if (words.isEmpty()) {
         diagnostics.error(file, line, u"a picture needs a kind"_s);
         return std::nullopt;
     }
-    PictureSpec spec{words.first(), {}};
-    if (!picture::kinds().contains(spec.kind)) {
-        diagnostics.error(
-            file, line,
-            u"unknown picture kind \"%1\" (known: %2)"_s.arg(spec.kind, picture::kinds().join(u", "_s)));
+    PictureDescription description{words.first(), {}};
+    if (!picture::kinds().contains(description.kind)) {
+        diagnostics.error(file, line,
+                          u"unknown picture kind \"%1\" (known: %2)"_s.arg(description.kind,
+                                                                           picture::kinds().join(u", "_s)));
         return std::nullopt;
     }
     if (words.size() > 3) {
@@ -32,9 +32,9 @@ std::optional<PictureSpec> parsePictureSpec(const QString &value, const QString 
             diagnostics.error(file, line, u"\"%1\" is not a colour (write #rrggbb)"_s.arg(words.at(i)));
             return std::nullopt;
         }
-        spec.colours.append(colour);
+        description.colours.append(colour);
     }
-    return spec;
+    return description;
 }
 
 } // namespace databuilder
