@@ -131,8 +131,6 @@ SearchResultsWindow::SearchResultsWindow(const ResultsScope &scope, const yastov
     setObjectName(scope.objectName);
     DataTable.setTableName(scope.table);
     DataTable.open();
-    Select.setTableName(scope.table);
-    Select.open();
 
     auto *bg = new shell::ArtPicture(paintBackground, this);
     bg->setObjectName(u"BG"_s);
@@ -207,15 +205,13 @@ void SearchResultsWindow::findClick()
 void SearchResultsWindow::runSearch(const QString &text)
 {
     // The text is a bound value: whatever it holds is matched as a name, with % and _ as the
-    // wildcards they are in a pattern, and never read as part of the statement.
+    // wildcards they are in a pattern, and never read as part of the statement. The names come
+    // in stored order, whatever indexes another tool may have put on the table.
     SelectByData.close();
     SelectByData.setSql(u"SELECT Name AS Result FROM "_s + m_scope.table +
-                        u" WHERE Name LIKE ? ORDER BY rowid"_s);
+                        u" WHERE Name LIKE ? ORDER BY ID"_s);
     SelectByData.addBindValue(QString(u"%"_s + text + u"%"_s));
     SelectByData.open();
-    // The details are read again with each search, so a recipe shows what the file holds now,
-    // even after its calories or portions were changed since the program started.
-    Select.refresh();
     if (SelectByData.isEmpty()) {
         shell::messages::plain(texts::nothingFound);
         return;
@@ -235,8 +231,12 @@ void SearchResultsWindow::NameListBoxClick()
     const QListWidgetItem *item = NameListBox->currentItem();
     if (!item || !item->isSelected())
         return;
-    // The first row of that name wins; with none, the current row stays and is shown.
-    Select.locate(store::names::Name, item->text());
+    Select.close();
+    Select.setSql(u"SELECT * FROM "_s + m_scope.table + u" WHERE Name = ? ORDER BY ID LIMIT 1"_s);
+    Select.addBindValue(item->text());
+    Select.open();
+    if (Select.isEmpty())
+        return; // renamed or removed by another program since the search: the recipe shown stays
     const auto text = [this](const QString &column) {
         return withPlainLineEnds(Select.fieldByName(column).text());
     };

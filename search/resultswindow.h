@@ -58,9 +58,10 @@ private:
 
     store::Connection FindConnection;
     store::Table DataTable;
-    // The found recipes' details. A table rather than a plain query, so that a picture is read
-    // only for the recipe shown.
-    store::Table Select;
+    // The picked recipe: the first row of that name in stored order, read from the file as it is
+    // picked, so that it shows what the file holds even after its calories or portions were
+    // changed since the program started.
+    store::Query Select;
     store::Query SelectByData;
 
     QLineEdit *SearchEdit;

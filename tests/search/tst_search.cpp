@@ -25,9 +25,11 @@ namespace {
 
 const QString recipes = u"Data/kitchen_recepies.rec"_s;
 
-// The general table, in stored order; the world table shares one name with it.
+// The general table, in stored order, with an index on the names such as another tool may make;
+// the world table shares one name with it.
 void writeRecipes()
 {
+    fixture::RawDb(recipes).exec(u"CREATE INDEX kitchenNames ON kitchen (Name)"_s);
     const auto kitchen = [](const fixture::Recipe &r) { fixture::insertRecipe(recipes, u"kitchen"_s, r); };
     kitchen({u"Пиле с ориз"_s, u"пиле, ориз"_s, u"задушава се"_s, u"450"_s, u"4"_s, fixture::jpegBytes(),
              u"Бърза Кухня - Ястия"_s});
@@ -231,14 +233,14 @@ private slots:
         QCOMPARE(text(forms.Form19, u"Label2"_s), u"Кухня: Международна Кухня - Гърция"_s);
     }
 
-    void detailsAreReadAgainWithEachSearch()
+    void detailsShowWhatTheFileHoldsNow()
     {
         fixture::ScriptedMessages messages;
         yastovnik::Forms forms;
+        search(forms, u"obk"_s, u"ориз"_s);
         // Calories and portions changed after start-up, as the calories dialog writes them.
         fixture::RawDb(m_folder->path(recipes))
             .exec(u"UPDATE kitchen SET Kalorii = '500', Porcii = '2' WHERE rowid = 1"_s);
-        search(forms, u"obk"_s, u"ориз"_s);
         select(forms.Form18, 0);
         QCOMPARE(text(forms.Form18, u"KaloriiDB"_s), u"500"_s);
         QCOMPARE(text(forms.Form18, u"PorciiDB"_s), u"2"_s);
