@@ -2,6 +2,10 @@
 
 #include "kitchen.h"
 
+#include "addrecipe/tform20.h"
+#include "search/dlgfind1.h"
+#include "search/dlgfind2.h"
+#include "search/dlgsearch.h"
 #include "shell/dlgnastroiki.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,6 +26,11 @@ Forms::Forms()
 {
     Form1 = create<TForm1>(1, *this);
     Form2 = create<shell::SettingsDialog>(2, shell::settingsProfiles::yastovnik);
+    Form17 = create<TForm17>(17);
+    Form18 = create<TForm18>(18, *Form17);
+    Form19 = create<TForm19>(19, *Form17, Form1);
+    Form17->setResultsWindows(Form18, Form19);
+    Form20 = create<TForm20>(20);
 }
 
 Forms::~Forms()

@@ -13,6 +13,10 @@ class SettingsDialog;
 namespace yastovnik {
 
 class TForm1;
+class TForm17;
+class TForm18;
+class TForm19;
+class TForm20;
 
 // The main program's windows, created once, in their fixed order, when the program starts;
 // creating a window opens its tables, so a missing database file fails here. The windows live
@@ -30,6 +34,10 @@ public:
 
     TForm1 *Form1 = nullptr;
     shell::SettingsDialog *Form2 = nullptr;
+    TForm17 *Form17 = nullptr;
+    TForm18 *Form18 = nullptr;
+    TForm19 *Form19 = nullptr;
+    TForm20 *Form20 = nullptr;
 
 private:
     template <typename Window, typename... Args>
