@@ -6,14 +6,17 @@
 #include "shell/guard.h"
 #include "shell/rtfwriter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
+#include <memory>
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
@@ -131,7 +134,13 @@ void PrintPreview::printOnDefaultPrinter() const
         fail(texts::noDefaultPrinter);
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     printer.setDocName(texts::scratchFile);
-    m_text->document()->print(&printer);
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    // A copy laid out for the printer in pages of its printable area: printed as it stands, with
+    // nothing added (an unpaged document would get page numbers).
+    const std::unique_ptr<QTextDocument> pages(m_text->document()->clone());
+    pages->documentLayout()->setPaintDevice(&printer);
+    pages->setPageSize(QSizeF(printer.width(), printer.height()));
+    pages->print(&printer);
     if (printer.printerState() == QPrinter::Error)
         fail(texts::printerFailed);
 }

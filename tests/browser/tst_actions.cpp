@@ -47,7 +47,8 @@ class TestActions : public QObject
         fixture::Recipe popara = recipe(u"Попара"_s, u"Бърза Кухня - Закуски"_s);
         popara.kalorii = u"100"_s;
         popara.porcii = u"2"_s;
-        insertRecipes(recipesFile(), u"kitchen"_s, {popara, banitsa, recipe(u"Кекс"_s, u"Бърза Кухня - Десерти"_s)});
+        insertRecipes(recipesFile(), u"kitchen"_s,
+                      {popara, banitsa, recipe(u"Кекс"_s, u"Бърза Кухня - Десерти"_s)});
         fixture::Recipe goulash = recipe(u"Гулаш"_s, u"Международна Кухня - Унгария"_s);
         goulash.kalorii = u"500"_s;
         insertRecipes(recipesFile(), u"nationals"_s, {goulash});
@@ -110,8 +111,8 @@ private slots:
             << 5 << u"N1"_s << u"Баница"_s << QString() << QString() << u"Ok"_s << true << QVariant(u""_s)
             << QList<Shown>{question, changed};
         QTest::newRow("portions: typed text with blanks")
-            << 5 << u"N3"_s << u"Попара"_s << u"2"_s << u" 6 порции "_s << u"Ok"_s << true << QVariant(u" 6 порции "_s)
-            << QList<Shown>{question, changed};
+            << 5 << u"N3"_s << u"Попара"_s << u"2"_s << u" 6 порции "_s << u"Ok"_s << true
+            << QVariant(u" 6 порции "_s) << QList<Shown>{question, changed};
         QTest::newRow("sixty characters keep fifty")
             << 5 << u"N1"_s << u"Попара"_s << u"100"_s << sixty << u"Ok"_s << true << QVariant(sixty.left(50))
             << QList<Shown>{question, changed};
@@ -119,8 +120,8 @@ private slots:
                                    << QVariant(u"100"_s) << QList<Shown>{question};
         QTest::newRow("cancel") << 5 << u"N3"_s << u"Попара"_s << u"2"_s << u"9"_s << u"Otkaz"_s << true
                                 << QVariant(u"2"_s) << QList<Shown>{notChanged};
-        QTest::newRow("world cuisine") << 7 << u"N1"_s << u"Гулаш"_s << u"500"_s << u"450 ккал"_s << u"Ok"_s << true
-                                       << QVariant(u"450 ккал"_s) << QList<Shown>{question, changed};
+        QTest::newRow("world cuisine") << 7 << u"N1"_s << u"Гулаш"_s << u"500"_s << u"450 ккал"_s << u"Ok"_s
+                                       << true << QVariant(u"450 ккал"_s) << QList<Shown>{question, changed};
     }
     void amountDialogs()
     {
@@ -205,14 +206,16 @@ private slots:
         w->N3Click();
         w->N5Click();
         QVERIFY(!forms.byNumber(14)->isVisible() && !forms.byNumber(15)->isVisible());
-        QCOMPARE(fixture::RawDb(m_folder->path(favouritesFile())).value(u"SELECT count(*) FROM favorites"_s), 0);
+        QCOMPARE(fixture::RawDb(m_folder->path(favouritesFile())).value(u"SELECT count(*) FROM favorites"_s),
+                 0);
         QVERIFY(shown.shown.isEmpty());
 
         action(w, u"N9"_s)->trigger();
         auto *preview = forms.byNumber(23)->findChild<QTextEdit *>(u"PrintPreview"_s);
         QVERIFY(forms.byNumber(23)->isVisible());
-        QCOMPARE(preview->toPlainText(), u"Наименование на рецептата:\n\n\nКалории:\n\n\nПорции:\n\n\nПродукти:\n\n\n"
-                                         u"Начин на приготвяне:\n"_s);
+        QCOMPARE(preview->toPlainText(),
+                 u"Наименование на рецептата:\n\n\nКалории:\n\n\nПорции:\n\n\nПродукти:\n\n\n"
+                 u"Начин на приготвяне:\n"_s);
         forms.byNumber(23)->close();
 
         pick(w, 0);
@@ -238,7 +241,8 @@ private slots:
         QTest::addColumn<bool>("adds");
         QTest::newRow("empty favourites") << 5 << u"Баница"_s << QStringList() << true;
         QTest::newRow("same name") << 5 << u"Баница"_s << QStringList{u"Попара"_s, u"Баница"_s} << false;
-        QTest::newRow("other letter case") << 5 << u"Баница"_s << QStringList{u"баница"_s, u"БАНИЦА"_s} << true;
+        QTest::newRow("other letter case")
+            << 5 << u"Баница"_s << QStringList{u"баница"_s, u"БАНИЦА"_s} << true;
         QTest::newRow("trailing blank") << 5 << u"Баница"_s << QStringList{u"Баница "_s} << true;
         QTest::newRow("world cuisine") << 7 << u"Гулаш"_s << QStringList{u"Баница"_s} << true;
     }
@@ -268,9 +272,10 @@ private slots:
 
         const QString table = form == 7 ? u"nationals"_s : u"kitchen"_s;
         const QString columns = u"Name, Products, Burn, Kalorii, Porcii, Kuhnia, Pictures"_s;
-        QList<QVariant> source = fixture::RawDb(m_folder->path(recipesFile()))
-                                     .rows(u"SELECT %1 FROM %2 WHERE Name = ?"_s.arg(columns, table), {recipe})
-                                     .first();
+        QList<QVariant> source =
+            fixture::RawDb(m_folder->path(recipesFile()))
+                .rows(u"SELECT %1 FROM %2 WHERE Name = ?"_s.arg(columns, table), {recipe})
+                .first();
         for (int column : {3, 4}) { // NULL calories and portions arrive as empty texts
             if (source[column].isNull())
                 source[column] = u""_s;
