@@ -98,15 +98,10 @@ int main(int argc, char *argv[])
     QTemporaryDir scratch;
     QString base = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (base.isEmpty()) {
-#ifdef COOKBOOK_DATA_TOOL
         base = scratch.path();
         std::printf("writing a full-size base into %s ...\n", qPrintable(base));
         if (QProcess::execute(QStringLiteral(COOKBOOK_DATA_TOOL), {u"--full"_s, base}) != 0)
             return 1;
-#else
-        std::fprintf(stderr, "usage: bench_browser FOLDER (a working folder with a full-size base)\n");
-        return 2;
-#endif
     }
     QDir::setCurrent(base);
     shell::IniFile::setProgramSettingsPath(scratch.filePath(u"yastovnik.ini"_s));
