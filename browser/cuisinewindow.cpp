@@ -112,6 +112,8 @@ CuisineWindow::CuisineWindow(const CuisineEntry &entry, const CuisineLinks &link
         NationalsBox->setGeometry(layout::countryChooser);
         NationalsBox->setIconSize(QSize(16, 16));
         NationalsBox->setMaxVisibleItems(8);
+        // A list below the box, eight countries high, rather than a menu of all thirty.
+        NationalsBox->setStyleSheet(u"QComboBox { combobox-popup: 0; }"_s);
         // A country without a flag keeps the flag's room, so that the names stay in line.
         QPixmap noFlag(16, 16);
         noFlag.fill(Qt::transparent);
