@@ -442,6 +442,30 @@ private slots:
         QVERIFY(messages.shown.isEmpty());
     }
 
+    // A listing that failed to read the file leaves the old names in the list and the table
+    // closed: picks then show nothing and raise no error of their own.
+    void pickAfterAFailedListingShowsNothing()
+    {
+        writeBreakfasts();
+        fixture::ScriptedMessages messages;
+        yastovnik::Forms forms;
+        browser::CuisineWindow *w = openFromMainMenu(forms, u"BurzaKuhnia"_s);
+        clickSpot(w, u"Image1"_s);
+        pick(w, 0);
+        const QString file = m_folder->path(recipesFile());
+        QVERIFY(QFile::rename(file, file + u".away"_s));
+        clickSpot(w, u"Image1"_s);
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY2(messages.shown.first().text.contains(file), qPrintable(messages.shown.first().text));
+        QVERIFY(QFile::rename(file + u".away"_s, file));
+        QCOMPARE(listed(w).size(), 3);
+        for (int row : {1, 0}) {
+            pick(w, row);
+            QCOMPARE(shownText(w, u"NameDB"_s), QString());
+        }
+        QCOMPARE(messages.shown.size(), 1);
+    }
+
     // A row that another program deleted since the listing still shows what the listing read;
     // its picture is gone with it.
     void pickOfARowDeletedElsewhere()
