@@ -2,6 +2,7 @@
 
 #include "kitchen.h"
 
+#include "addrecipe/tform20.h"
 #include "browser/dlgaddkal.h"
 #include "browser/dlgaddpor.h"
 #include "browser/dlgburzakuhnia.h"
@@ -15,6 +16,9 @@
 #include "browser/dlgprint.h"
 #include "browser/dlgsezonnakuhnia.h"
 #include "browser/dlgsladkarskakuhnia.h"
+#include "search/dlgfind1.h"
+#include "search/dlgfind2.h"
+#include "search/dlgsearch.h"
 #include "shell/dlgnastroiki.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -68,6 +72,11 @@ Forms::Forms()
     Form14 = create<TForm14>(14);
     Form15 = create<TForm15>(15);
     Form16 = create<TForm16>(16, cuisine);
+    Form17 = create<TForm17>(17);
+    Form18 = create<TForm18>(18, *Form17);
+    Form19 = create<TForm19>(19, *Form17, Form1);
+    Form17->setResultsWindows(Form18, Form19);
+    Form20 = create<TForm20>(20);
     Form23 = create<TForm23>(23);
 }
 

@@ -25,6 +25,10 @@ class TForm13;
 class TForm14;
 class TForm15;
 class TForm16;
+class TForm17;
+class TForm18;
+class TForm19;
+class TForm20;
 class TForm23;
 
 // The main program's windows, created once, in their fixed order, when the program starts;
@@ -55,6 +59,10 @@ public:
     TForm14 *Form14 = nullptr;
     TForm15 *Form15 = nullptr;
     TForm16 *Form16 = nullptr;
+    TForm17 *Form17 = nullptr;
+    TForm18 *Form18 = nullptr;
+    TForm19 *Form19 = nullptr;
+    TForm20 *Form20 = nullptr;
     TForm23 *Form23 = nullptr;
 
 private:
