@@ -1,55 +1,25 @@
 #include "advicetextwriter.h"
 
-#include "cp1251.h"
 #include "markupreader.h"
+
+#include "shell/cp1251.h"
+#include "shell/rtfwriter.h"
 
 namespace databuilder {
 
 namespace {
 
-// The control words of the body; the heading colour is the first entry of the colour table.
-constexpr char rtfHeader[] = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1026\n"
-                             "{\\fonttbl{\\f0\\fswiss\\fcharset204 Arial;}}\n"
-                             "{\\colortbl ;\\red122\\green46\\blue18;}\n"
-                             "\\viewkind4\\uc1\\pard\\f0\\fs20\n";
+// The heading colour is colour 1 of the document's colour table.
+const QColor headingColour(122, 46, 18);
 constexpr char rtfHeadingStart[] = "{\\b\\fs26\\cf1 ";
 constexpr char rtfBoldStart[] = "{\\b ";
-
-QByteArray oneCharStandIn(char32_t c)
-{
-    const QByteArray standIn = cp1251::standIn(c);
-    return standIn.size() == 1 ? standIn : QByteArrayLiteral("?");
-}
-
-QByteArray escaped(const QString &text)
-{
-    QByteArray rtf;
-    for (const char32_t c : text.toUcs4()) {
-        if (c == '\\' || c == '{' || c == '}') {
-            rtf.append('\\').append(char(c));
-        } else if (c == '\t') {
-            rtf.append("\\tab ");
-        } else if (c >= 0x20 && c < 0x80) {
-            rtf.append(char(c));
-        } else if (const auto byte = cp1251::byteOf(c)) {
-            rtf.append(QByteArrayLiteral("\\'") +
-                       QByteArray::number(uchar(*byte), 16).rightJustified(2, '0'));
-        } else if (c < 0x10000) {
-            // \uN takes a signed 16-bit number; the one character after it is for readers
-            // without Unicode.
-            rtf.append("\\u" + QByteArray::number(qint16(c)) + oneCharStandIn(c));
-        } else {
-            rtf.append(oneCharStandIn(c));
-        }
-    }
-    return rtf;
-}
 
 } // namespace
 
 QByteArray adviceRtf(const AdviceText &text)
 {
-    QByteArray rtf = rtfHeader;
+    using shell::rtf::escaped;
+    QByteArray rtf = shell::rtf::documentStart(QStringLiteral("Arial"), 20, {headingColour});
     for (qsizetype i = 0; i < text.lines.size(); ++i) {
         const MarkupLine &line = text.lines.at(i);
         for (const Span &span : line.spans) {
@@ -62,9 +32,9 @@ QByteArray adviceRtf(const AdviceText &text)
         }
         const bool textGoesOn = line.kind == MarkupLine::Kind::Text && i + 1 < text.lines.size() &&
                                 text.lines.at(i + 1).kind == MarkupLine::Kind::Text;
-        rtf += textGoesOn ? "\\line\n" : "\\par\n";
+        rtf += textGoesOn ? shell::rtf::lineBreak : shell::rtf::paragraphEnd;
     }
-    rtf += "}\n";
+    rtf += shell::rtf::documentEnd;
     return rtf;
 }
 
@@ -72,7 +42,7 @@ QByteArray advicePlainText(const AdviceText &text)
 {
     QByteArray plain;
     for (const QString &line : plainLines(text))
-        plain += cp1251::encode(line) + "\r\n";
+        plain += shell::cp1251::encode(line) + "\r\n";
     return plain;
 }
 

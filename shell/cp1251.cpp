@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace databuilder::cp1251 {
+namespace shell::cp1251 {
 
 namespace {
 
@@ -85,4 +85,4 @@ QByteArray encode(const QString &text)
     return bytes;
 }
 
-} // namespace databuilder::cp1251
+} // namespace shell::cp1251

@@ -5,7 +5,8 @@
 
 #include <optional>
 
-namespace databuilder::cp1251 {
+// Windows-1251, the code page of every text file the suite writes.
+namespace shell::cp1251 {
 
 // The windows-1251 byte of a character, if the code page has it.
 std::optional<char> byteOf(char32_t c);
@@ -16,4 +17,4 @@ QByteArray standIn(char32_t c);
 // The text in windows-1251, with stand-ins for missing characters.
 QByteArray encode(const QString &text);
 
-} // namespace databuilder::cp1251
+} // namespace shell::cp1251
