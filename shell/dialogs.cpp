@@ -10,6 +10,24 @@ namespace shell {
 
 namespace {
 
+// Qt separates the masks of a filter with blanks, the classic desktop with semicolons:
+// "All (*.jpg;*.jpeg;)" becomes "All (*.jpg *.jpeg)", which lists the same files.
+QStringList qtFilters(const QStringList &filters)
+{
+    QStringList result;
+    for (const QString &filter : filters) {
+        const qsizetype open = filter.lastIndexOf(u'(');
+        if (open < 0 || !filter.endsWith(u')')) {
+            result << filter;
+            continue;
+        }
+        QString masks = filter.mid(open + 1, filter.size() - open - 2);
+        masks.replace(u';', u' ');
+        result << filter.left(open + 1) + masks.simplified() + u')';
+    }
+    return result;
+}
+
 class QtDialogs final : public DialogService
 {
 public:
@@ -19,9 +37,10 @@ public:
         dialog.setOption(QFileDialog::DontUseNativeDialog); // the preview lives in Qt's own dialog
         dialog.setOption(QFileDialog::ReadOnly);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilters(filters);
-        if (!filters.isEmpty())
-            dialog.selectNameFilter(filters.first());
+        const QStringList shown = qtFilters(filters);
+        dialog.setNameFilters(shown);
+        if (!shown.isEmpty())
+            dialog.selectNameFilter(shown.first());
 
         auto *preview = new QLabel(&dialog);
         preview->setFixedSize(200, 160);

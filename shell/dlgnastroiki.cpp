@@ -155,30 +155,27 @@ void SettingsDialog::FontBoxClick()
     m_preview = settings;
 }
 
-void SettingsDialog::SelectColorFontClick()
+void SettingsDialog::chooseColour(QColor &lastChosen, ColourValue AppearanceSettings::*colour, Swatch *swatch)
 {
-    const std::optional<QColor> colour = dialogs::chooseColour(this, m_lastFontColour);
-    if (!colour)
+    const std::optional<QColor> chosen = dialogs::chooseColour(this, lastChosen);
+    if (!chosen)
         return;
-    m_lastFontColour = *colour;
+    lastChosen = *chosen;
     AppearanceSettings settings = m_preview;
-    settings.fontColour = fromColour(*colour);
+    settings.*colour = fromColour(*chosen);
     appearance::applyAll(Ekran, settings);
     m_preview = settings;
-    FontColor->setColour(settings.fontColour);
+    swatch->setColour(settings.*colour);
+}
+
+void SettingsDialog::SelectColorFontClick()
+{
+    chooseColour(m_lastFontColour, &AppearanceSettings::fontColour, FontColor);
 }
 
 void SettingsDialog::SelectColorBGClick()
 {
-    const std::optional<QColor> colour = dialogs::chooseColour(this, m_lastBackground);
-    if (!colour)
-        return;
-    m_lastBackground = *colour;
-    AppearanceSettings settings = m_preview;
-    settings.background = fromColour(*colour);
-    appearance::applyAll(Ekran, settings);
-    m_preview = settings;
-    BGColor->setColour(settings.background);
+    chooseColour(m_lastBackground, &AppearanceSettings::background, BGColor);
 }
 
 void SettingsDialog::DefaultClick()

@@ -57,6 +57,8 @@ public:
 
 private:
     void showPreview(const AppearanceSettings &settings);
+    // Runs a colour dialog from the colour last chosen in it and puts its answer into the preview.
+    void chooseColour(QColor &lastChosen, ColourValue AppearanceSettings::*colour, Swatch *swatch);
 
     const SettingsDialogProfile &m_profile;
     AppearanceSettings m_preview;

@@ -305,8 +305,9 @@ QVariant DataSet::columnValue(sqlite3_stmt *statement, int index)
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(statement, index));
     case SQLITE_TEXT: {
-        const auto *text = static_cast<const QChar *>(sqlite3_column_text16(statement, index));
-        return QVariant(QString(text, sqlite3_column_bytes16(statement, index) / 2));
+        // The files hold UTF-8; Qt's decoder is faster than asking SQLite for UTF-16.
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, index));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(statement, index)));
     }
     case SQLITE_BLOB: {
         const auto *data = static_cast<const char *>(sqlite3_column_blob(statement, index));

@@ -15,13 +15,13 @@ void paintCaption(QPainter &p, const QRectF &box, const QString &text, Qt::Align
 {
     const qreal size = std::clamp(box.height() * 0.95, 12.0, 20.0);
     const QPainterPath path =
-        fittedText(text, font(Face::Hand, size, false), box.adjusted(1, 0, -1, 0), align);
+        fittedText(text, font(Face::Rounded, size * 0.8, true), box.adjusted(1, 0, -1, 0), align);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 14, 4, 90));
     p.drawPath(path.translated(1.2, 1.4));
     p.setBrush(QColor(30, 14, 4, 150));
     p.drawPath(path.translated(0.6, 0.8));
-    // The hand face is thin; a stroke of the same colour gives it the weight of a brush.
+    // A thin stroke of the same colour gives the letters the weight of a brush.
     p.setPen(QPen(palette::cream, 0.7));
     p.setBrush(palette::cream);
     p.drawPath(path);

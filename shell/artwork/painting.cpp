@@ -74,7 +74,7 @@ QColor shade(const QColor &c, qreal factor)
 
 QFont font(Face face, qreal pixelSize, bool bold)
 {
-    static const QString families[] = {u"Comfortaa"_s, u"Steve"_s, u"DejaVu Serif"_s, u"DejaVu Sans"_s};
+    static const QString families[] = {u"Comfortaa"_s, u"DejaVu Serif"_s, u"DejaVu Sans"_s};
     QFont f(families[static_cast<int>(face)]);
     f.setPixelSize(std::max(1, qRound(pixelSize)));
     f.setBold(bold);

@@ -101,7 +101,7 @@ inline const QColor outline{40, 24, 12};
 } // namespace palette
 
 // The suite's type faces, chosen because they carry every Bulgarian letter.
-enum class Face { Rounded, Hand, Serif, Sans };
+enum class Face { Rounded, Serif, Sans };
 QFont font(Face face, qreal pixelSize, bool bold);
 
 // Text as an outline, centred vertically in box (left-aligned or centred across it) and squeezed,

@@ -1,0 +1,256 @@
+#include "dlgaddrec.h"
+
+#include "texts.h"
+
+#include "shell/appearance.h"
+#include "shell/artwidgets.h"
+#include "shell/cursors.h"
+#include "shell/dialogs.h"
+#include "shell/guard.h"
+#include "shell/messages.h"
+#include "shell/picturebox.h"
+#include "shell/picturefield.h"
+#include "shell/texts.h"
+#include "store/names.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace addrecipe {
+
+namespace {
+
+// Where the controls sit, in client coordinates; the background's captions are placed from the
+// same rectangles, so a caption cannot drift away from its field.
+namespace layout {
+constexpr QRect NameListBox(24, 32, 225, 369);
+constexpr QRect NameDB(264, 43, 209, 19);
+constexpr QRect KaloriiDB(264, 83, 209, 19);
+constexpr QRect PorciiDB(264, 123, 209, 19);
+constexpr QRect ProductsDB(264, 168, 209, 233);
+constexpr QRect BurnDB(8, 440, 873, 97);
+constexpr QRect AddPic(504, 32, 145, 21);
+constexpr QRect AddRec(728, 32, 145, 21);
+constexpr QRect LoadImage(524, 96, 333, 294);
+constexpr QPoint BitBtn1(872, 3);
+} // namespace layout
+
+// Captions sit on the wood just above a field, or written downwards just left of a list.
+QRect captionAbove(const QRect &field)
+{
+    return {field.left(), field.top() - 22, field.width(), 21};
+}
+QRect captionLeftOf(const QRect &list)
+{
+    return {list.left() - 22, list.top(), 21, list.height()};
+}
+
+struct Caption
+{
+    QRect rect;
+    QString text;
+    artwork::LabelStyle style;
+};
+
+const QList<Caption> &captions()
+{
+    using artwork::LabelStyle;
+    static const QList<Caption> list{
+        {captionAbove(layout::NameDB), texts::name, LabelStyle::Heading},
+        {captionAbove(layout::KaloriiDB), texts::calories, LabelStyle::Heading},
+        {captionAbove(layout::PorciiDB), texts::portions, LabelStyle::Heading},
+        {captionAbove(layout::ProductsDB), texts::products, LabelStyle::Heading},
+        {captionAbove(layout::BurnDB), texts::preparation, LabelStyle::Heading},
+        {captionLeftOf(layout::NameListBox), texts::addedList, LabelStyle::VerticalDown},
+    };
+    return list;
+}
+
+QPixmap paintBackground(QSize size, qreal dpr)
+{
+    QPixmap picture = artwork::wood(size, dpr);
+    QPainter p(&picture);
+    p.translate(0, -shell::TitleStrip::height); // the rectangles are the window's
+    for (const Caption &caption : captions())
+        artwork::paintLabel(p, caption.rect, caption.text, caption.style);
+    artwork::paintPictureFrame(p, layout::LoadImage);
+    return picture;
+}
+
+QLineEdit *lineEdit(const QString &name, const QRect &rect, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(rect);
+    return edit;
+}
+
+QPlainTextEdit *memo(const QString &name, const QRect &rect, QWidget *parent)
+{
+    auto *memo = new QPlainTextEdit(parent);
+    memo->setObjectName(name);
+    memo->setGeometry(rect);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setTabChangesFocus(true);
+    return memo;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            shell::texts::cannotOpenFile.arg(QFileInfo(path).absoluteFilePath(), file.errorString())
+                .toStdString());
+    return file.readAll();
+}
+
+} // namespace
+
+AddRecipeWindow::AddRecipeWindow(const QString &objectName, bool closeHintShown)
+    : shell::FramelessWindow(QSize(893, 571), texts::title), AddRecConnection(texts::connection),
+      DataTable(&AddRecConnection)
+{
+    setObjectName(objectName);
+    DataTable.setTableName(store::names::myRecipes);
+    DataTable.open();
+
+    auto *bg = new shell::ArtPicture(paintBackground, this);
+    bg->setObjectName(u"BG"_s);
+    bg->setGeometry(0, shell::TitleStrip::height, width(), height() - shell::TitleStrip::height);
+
+    // Created in the order the Tab key visits them.
+    BitBtn1 = addCloseButton(layout::BitBtn1);
+    shell::connectHandler(BitBtn1, &QAbstractButton::clicked, this, &AddRecipeWindow::BitBtn1Click);
+    if (!closeHintShown)
+        BitBtn1->installEventFilter(this);
+    NameListBox = new QListWidget(this);
+    NameListBox->setObjectName(u"NameListBox"_s);
+    NameListBox->setGeometry(layout::NameListBox);
+    NameDB = lineEdit(u"NameDB"_s, layout::NameDB, this);
+    KaloriiDB = lineEdit(u"KaloriiDB"_s, layout::KaloriiDB, this);
+    PorciiDB = lineEdit(u"PorciiDB"_s, layout::PorciiDB, this);
+    ProductsDB = memo(u"ProductsDB"_s, layout::ProductsDB, this);
+    BurnDB = memo(u"BurnDB"_s, layout::BurnDB, this);
+
+    auto *addPic = new shell::PictureButton(u"AddPic"_s, texts::addPicture, layout::AddPic, this);
+    shell::connectHandler(addPic, &QAbstractButton::clicked, this, &AddRecipeWindow::AddPicClick);
+    auto *addRec = new shell::PictureButton(u"AddRec"_s, texts::addRecipe, layout::AddRec, this);
+    shell::connectHandler(addRec, &QAbstractButton::clicked, this, &AddRecipeWindow::AddRecClick);
+    LoadImage = new shell::PictureBox(u"LoadImage"_s, layout::LoadImage, this);
+
+    FormCreate();
+}
+
+void AddRecipeWindow::FormCreate()
+{
+    shell::cursors::registerCursor(u"Pen"_s, shell::CursorId::Pen);
+    shell::cursors::registerCursor(u"Malet"_s, shell::CursorId::Malet);
+    // A list or memo shows its own cursor over its viewport, not over its frame.
+    NameListBox->viewport()->setCursor(shell::cursors::cursor(shell::CursorId::Malet));
+    const QCursor pen = shell::cursors::cursor(shell::CursorId::Pen);
+    for (QPlainTextEdit *memo : {BurnDB, ProductsDB})
+        memo->viewport()->setCursor(pen);
+    for (QLineEdit *edit : {NameDB, KaloriiDB, PorciiDB})
+        edit->setCursor(pen);
+}
+
+void AddRecipeWindow::FormActivate()
+{
+    const shell::AppearanceSettings settings = shell::appearance::read(shell::appearance::recipeWindow);
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{NameListBox, ProductsDB, BurnDB, NameDB, KaloriiDB, PorciiDB})
+        shell::appearance::applyAll(control, settings);
+}
+
+void AddRecipeWindow::AddPicClick()
+{
+    const QString path = shell::dialogs::openPicture(this, texts::choosePicture, texts::pictureFilters);
+    if (path.isEmpty())
+        return;
+    // Chosen even when it cannot be shown: adding the recipe stores the file as it is.
+    m_picturePath = path;
+    LoadImage->setPicture(shell::JpegPicture::fromBytes(readFile(path)));
+    LoadImage->show();
+}
+
+void AddRecipeWindow::AddRecClick()
+{
+    // Only a text with no characters at all counts as missing.
+    if (NameDB->text().isEmpty()) {
+        shell::messages::information(texts::enterName);
+        return;
+    }
+    if (ProductsDB->toPlainText().isEmpty()) {
+        shell::messages::information(texts::enterProducts);
+        return;
+    }
+    if (BurnDB->toPlainText().isEmpty()) {
+        shell::messages::information(texts::enterPreparation);
+        return;
+    }
+    const QString name = NameDB->text();
+    const QString calories = KaloriiDB->text();
+    const QString portions = PorciiDB->text();
+    const QString preparation = BurnDB->toPlainText();
+    const QString products = ProductsDB->toPlainText();
+
+    // Names are compared exactly: another letter case or a trailing blank makes another name.
+    for (DataTable.first(); !DataTable.eof(); DataTable.next()) {
+        if (DataTable.fieldByName(store::names::Name).text() == name) {
+            shell::messages::plain(texts::nameExists);
+            return;
+        }
+    }
+
+    DataTable.append();
+    try {
+        DataTable.fieldByName(store::names::Name).setText(name);
+        DataTable.fieldByName(store::names::Products).setText(products);
+        DataTable.fieldByName(store::names::Burn).setText(preparation);
+        DataTable.fieldByName(store::names::Kalorii).setText(calories);
+        DataTable.fieldByName(store::names::Porcii).setText(portions);
+        if (!m_picturePath.isEmpty())
+            shell::StoreFileInField(m_picturePath, DataTable.fieldByName(u"Pictures"_s));
+        else
+            LoadImage->hide();
+        DataTable.post();
+    } catch (...) {
+        // A picture file gone since it was chosen, or a row the store refused: nothing is kept.
+        DataTable.cancel();
+        throw;
+    }
+    shell::messages::plain(texts::added);
+
+    for (QLineEdit *edit : {NameDB, KaloriiDB, PorciiDB})
+        edit->clear();
+    for (QPlainTextEdit *memo : {ProductsDB, BurnDB})
+        memo->clear();
+    refillList();
+}
+
+void AddRecipeWindow::refillList()
+{
+    NameListBox->clear();
+    for (DataTable.first(); !DataTable.eof(); DataTable.next())
+        NameListBox->addItem(DataTable.fieldByName(store::names::Name).text());
+}
+
+bool AddRecipeWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // In this program the close button keeps its hint to itself.
+    if (watched == BitBtn1 && event->type() == QEvent::ToolTip)
+        return true;
+    return shell::FramelessWindow::eventFilter(watched, event);
+}
+
+} // namespace addrecipe

@@ -1,0 +1,144 @@
+// Times a category choice in a cuisine window, from the click to the filled list, on the
+// full-size base, beside the same names read directly with SQLite and sorted in Bulgarian order,
+// in the same process. Prints each pair with its ratio.
+#include "browser/cuisinewindow.h"
+#include "shell/application.h"
+#include "shell/artwidgets.h"
+#include "shell/inifile.h"
+#include "shell/yastovnik/forms.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+#include <unicode/coll.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+double medianMs(const std::function<void()> &work, int runs = 15)
+{
+    work(); // warm the file cache
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// What a program without our store would do for the same list: open the file, select the
+// category's names, sort them in Bulgarian order, close.
+QStringList directNames(const QString &table, const QString &value)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2("Data/kitchen_recepies.rec", &db, SQLITE_OPEN_READONLY, nullptr);
+    const QString sql = u"SELECT Name FROM %1 WHERE Kuhnia = ?"_s.arg(table);
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &statement, nullptr);
+    sqlite3_bind_text16(statement, 1, value.utf16(), int(value.size() * 2), SQLITE_TRANSIENT);
+    std::vector<icu::UnicodeString> names;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        names.emplace_back(static_cast<const UChar *>(sqlite3_column_text16(statement, 0)),
+                           sqlite3_column_bytes16(statement, 0) / 2);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale("bg"), status));
+    std::stable_sort(names.begin(), names.end(),
+                     [&](const icu::UnicodeString &a, const icu::UnicodeString &b) {
+                         UErrorCode s = U_ZERO_ERROR;
+                         return collator->compare(a, b, s) == UCOL_LESS;
+                     });
+    QStringList list;
+    for (const icu::UnicodeString &name : names)
+        list << QString(reinterpret_cast<const QChar *>(name.getBuffer()), name.length());
+    return list;
+}
+
+QStringList listed(QWidget *window)
+{
+    const auto *list = window->findChild<QListWidget *>(u"NameListBox"_s);
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+void report(const QString &what, int count, double browser, double direct)
+{
+    std::printf("%s %4d names   window %7.2f ms   SQLite %7.2f ms   ratio %5.2f\n",
+                qPrintable(what.leftJustified(34)), count, browser, direct, browser / direct);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik);
+    QTemporaryDir scratch;
+    QString base = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (base.isEmpty()) {
+        base = scratch.path();
+        std::printf("writing a full-size base into %s ...\n", qPrintable(base));
+        if (QProcess::execute(QStringLiteral(COOKBOOK_DATA_TOOL), {u"--full"_s, base}) != 0)
+            return 1;
+    }
+    QDir::setCurrent(base);
+    shell::IniFile::setProgramSettingsPath(scratch.filePath(u"yastovnik.ini"_s));
+
+    yastovnik::Forms forms;
+    struct Choice
+    {
+        int form;
+        QString control; // hot spot, or a country of the world-cuisine chooser
+        QString table;
+        QString value;
+    };
+    const Choice choices[] = {
+        {16, u"Image1"_s, u"kitchen"_s, u"Ловно-Рибарска кухня - Ловна"_s},
+        {6, u"Image2"_s, u"kitchen"_s, u"Сладкарска Кухня - Сладкиши"_s},
+        {7, u"Франция"_s, u"nationals"_s, u"Международна Кухня - Франция"_s},
+    };
+    for (const Choice &choice : choices) {
+        auto *window = qobject_cast<browser::CuisineWindow *>(forms.byNumber(choice.form));
+        window->show();
+        const auto choose = [&] {
+            if (auto *spot = window->findChild<shell::HotSpot *>(choice.control)) {
+                QTest::mouseClick(spot, Qt::LeftButton);
+            } else {
+                auto *box = window->findChild<QComboBox *>(u"NationalsBox"_s);
+                box->setCurrentIndex(box->findText(choice.control));
+                emit box->activated(box->currentIndex());
+            }
+        };
+        const double browser = medianMs(choose);
+        const QStringList names = listed(window);
+        QStringList direct;
+        const double sqlite = medianMs([&] { direct = directNames(choice.table, choice.value); });
+        if (names != direct)
+            std::printf("the window and SQLite list different names for %s\n", qPrintable(choice.value));
+        report(choice.value, int(names.size()), browser, sqlite);
+        window->close();
+    }
+    return 0;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "shell/window.h"
+#include "store/connection.h"
+#include "store/query.h"
+#include "store/table.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace shell {
+class PictureBox;
+}
+
+namespace yastovnik {
+class TForm17;
+}
+
+namespace search {
+
+// What sets one results window apart from the other.
+struct ResultsScope
+{
+    QString objectName;
+    QString table;   // the table searched and shown
+    QString subject; // the title's words after the program's name
+};
+
+// A results window: finds the recipes of one table whose names contain a text, lists them, and
+// shows the one the user selects, with its picture. It only reads.
+class SearchResultsWindow : public shell::FramelessWindow
+{
+    Q_OBJECT
+public:
+    SearchResultsWindow(const ResultsScope &scope, const yastovnik::TForm17 &dialog);
+
+    // The table's row count as the program found it at start-up.
+    int startUpRowCount() const { return DataTable.recordCount(); }
+
+    void FormActivate() override;
+    void findClick();
+    void NameListBoxClick();
+    void BitBtn1Click();
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void runSearch(const QString &text);
+
+    const ResultsScope m_scope;
+    const yastovnik::TForm17 &m_dialog;
+
+    store::Connection FindConnection;
+    store::Table DataTable;
+    // The picked recipe: the first row of that name in stored order, read from the file as it is
+    // picked, so that it shows what the file holds even after its calories or portions were
+    // changed since the program started.
+    store::Query Select;
+    store::Query SelectByData;
+
+    QLineEdit *SearchEdit;
+    QListWidget *NameListBox;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *NameDB;
+    QLineEdit *KaloriiDB;
+    QLineEdit *PorciiDB;
+    QPlainTextEdit *ProductsDB;
+    QPlainTextEdit *BurnDB;
+    QPlainTextEdit *KuhniaDB;
+    shell::PictureBox *LoadImage;
+};
+
+} // namespace search
