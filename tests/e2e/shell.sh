@@ -55,12 +55,12 @@ kill -0 "$app" 2>/dev/null && fail "the program still runs after its close butto
 wait "$app" || fail "the program ended with an error"
 
 # A missing database file: its error, naming the file, and no main window.
-missing="Data/kitchen_favorites.rec"
+missing="Favour Advice/dpm.fad"
 rm "$missing"
 "$bin/yastovnik" 2>"$work/stderr" &
 app=$!
 pids+=($app)
-for _ in $(seq 100); do grep -q 'kitchen_favorites.rec' "$work/stderr" && break; sleep 0.1; done
+for _ in $(seq 100); do grep -q "dpm.fad" "$work/stderr" && break; sleep 0.1; done
 grep -q "$work/$missing" "$work/stderr" || fail "no message naming $missing: $(cat "$work/stderr")"
 sleep 0.5
 for id in $(xdotool search --onlyvisible --name '^Ястовник$' 2>/dev/null); do

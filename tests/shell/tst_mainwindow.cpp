@@ -69,8 +69,10 @@ private slots:
     void missingDatabaseStopsTheStart_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("recipes") << u"Data/kitchen_recepies.rec"_s;
-        QTest::newRow("favourites") << u"Data/kitchen_favorites.rec"_s;
+        for (const QString &file : {u"Data/kitchen_recepies.rec"_s, u"Data/kitchen_favorites.rec"_s, u"Data/kitchen_goshtavnik.rec"_s,
+                                     u"Data/kitchen_enc.rec"_s, u"Favour Advice/merki.fad"_s, u"Favour Advice/energy.fad"_s,
+                                     u"Favour Advice/dpm.fad"_s})
+            QTest::newRow(qPrintable(file)) << file;
     }
     void missingDatabaseStopsTheStart()
     {
