@@ -2,6 +2,7 @@
 
 #include "texts.h"
 
+#include "shell/formparts.h"
 #include "shell/appearance.h"
 #include "shell/artwidgets.h"
 #include "shell/cursors.h"
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPlainTextEdit>
 
 #include <stdexcept>
@@ -44,64 +44,19 @@ constexpr QRect LoadImage(524, 96, 333, 294);
 constexpr QPoint BitBtn1(872, 3);
 } // namespace layout
 
-// Captions sit on the wood just above a field, or written downwards just left of a list.
-QRect captionAbove(const QRect &field)
-{
-    return {field.left(), field.top() - 22, field.width(), 21};
-}
-QRect captionLeftOf(const QRect &list)
-{
-    return {list.left() - 22, list.top(), 21, list.height()};
-}
-
-struct Caption
-{
-    QRect rect;
-    QString text;
-    artwork::LabelStyle style;
-};
-
-const QList<Caption> &captions()
+const QList<shell::Caption> &captions()
 {
     using artwork::LabelStyle;
-    static const QList<Caption> list{
+    using shell::captionAbove;
+    static const QList<shell::Caption> list{
         {captionAbove(layout::NameDB), texts::name, LabelStyle::Heading},
         {captionAbove(layout::KaloriiDB), texts::calories, LabelStyle::Heading},
         {captionAbove(layout::PorciiDB), texts::portions, LabelStyle::Heading},
         {captionAbove(layout::ProductsDB), texts::products, LabelStyle::Heading},
         {captionAbove(layout::BurnDB), texts::preparation, LabelStyle::Heading},
-        {captionLeftOf(layout::NameListBox), texts::addedList, LabelStyle::VerticalDown},
+        {shell::captionLeftOf(layout::NameListBox), texts::addedList, LabelStyle::VerticalDown},
     };
     return list;
-}
-
-QPixmap paintBackground(QSize size, qreal dpr)
-{
-    QPixmap picture = artwork::wood(size, dpr);
-    QPainter p(&picture);
-    p.translate(0, -shell::TitleStrip::height); // the rectangles are the window's
-    for (const Caption &caption : captions())
-        artwork::paintLabel(p, caption.rect, caption.text, caption.style);
-    artwork::paintPictureFrame(p, layout::LoadImage);
-    return picture;
-}
-
-QLineEdit *lineEdit(const QString &name, const QRect &rect, QWidget *parent)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(rect);
-    return edit;
-}
-
-QPlainTextEdit *memo(const QString &name, const QRect &rect, QWidget *parent)
-{
-    auto *memo = new QPlainTextEdit(parent);
-    memo->setObjectName(name);
-    memo->setGeometry(rect);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setTabChangesFocus(true);
-    return memo;
 }
 
 QByteArray readFile(const QString &path)
@@ -124,9 +79,9 @@ AddRecipeWindow::AddRecipeWindow(const QString &objectName, bool closeHintShown)
     DataTable.setTableName(store::names::myRecipes);
     DataTable.open();
 
-    auto *bg = new shell::ArtPicture(paintBackground, this);
-    bg->setObjectName(u"BG"_s);
-    bg->setGeometry(0, shell::TitleStrip::height, width(), height() - shell::TitleStrip::height);
+    addBackground(u"BG"_s, [](QSize size, qreal dpr) {
+        return shell::woodWithCaptions(size, dpr, captions(), {layout::LoadImage});
+    });
 
     // Created in the order the Tab key visits them.
     BitBtn1 = addCloseButton(layout::BitBtn1);
@@ -136,11 +91,11 @@ AddRecipeWindow::AddRecipeWindow(const QString &objectName, bool closeHintShown)
     NameListBox = new QListWidget(this);
     NameListBox->setObjectName(u"NameListBox"_s);
     NameListBox->setGeometry(layout::NameListBox);
-    NameDB = lineEdit(u"NameDB"_s, layout::NameDB, this);
-    KaloriiDB = lineEdit(u"KaloriiDB"_s, layout::KaloriiDB, this);
-    PorciiDB = lineEdit(u"PorciiDB"_s, layout::PorciiDB, this);
-    ProductsDB = memo(u"ProductsDB"_s, layout::ProductsDB, this);
-    BurnDB = memo(u"BurnDB"_s, layout::BurnDB, this);
+    NameDB = shell::addLineEdit(u"NameDB"_s, layout::NameDB, this);
+    KaloriiDB = shell::addLineEdit(u"KaloriiDB"_s, layout::KaloriiDB, this);
+    PorciiDB = shell::addLineEdit(u"PorciiDB"_s, layout::PorciiDB, this);
+    ProductsDB = shell::addMemo(u"ProductsDB"_s, layout::ProductsDB, this);
+    BurnDB = shell::addMemo(u"BurnDB"_s, layout::BurnDB, this);
 
     auto *addPic = new shell::PictureButton(u"AddPic"_s, texts::addPicture, layout::AddPic, this);
     shell::connectHandler(addPic, &QAbstractButton::clicked, this, &AddRecipeWindow::AddPicClick);

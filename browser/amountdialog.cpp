@@ -25,9 +25,7 @@ AmountDialog::AmountDialog(const AmountDialogProfile &profile, QWidget *parent)
     : shell::FramelessWindow(QSize(285, 121), profile.title, parent), m_profile(profile)
 {
     setObjectName(QString::fromLatin1(profile.windowClass));
-    auto *bg = new shell::ArtPicture([](QSize size, qreal dpr) { return artwork::wood(size, dpr); }, this);
-    bg->setObjectName(u"BG"_s);
-    bg->setGeometry(0, shell::TitleStrip::height, width(), height() - shell::TitleStrip::height);
+    addBackground();
     connect(addCloseButton(QPoint(width() - 19, 3)), &QAbstractButton::clicked, this, &QWidget::close);
 
     Edit1 = new QLineEdit(this);

@@ -68,10 +68,7 @@ CuisineWindow::CuisineWindow(const CuisineEntry &entry, const CuisineLinks &link
       m_source(entry.table == RecipeTable::Kitchen ? links.kitchenSource : links.nationalsSource)
 {
     setObjectName(u"TForm%1"_s.arg(entry.form));
-    auto *bg = new shell::ArtPicture(
-        [&entry](QSize size, qreal dpr) { return cuisineBackground(entry, size, dpr); }, this);
-    bg->setObjectName(u"BG"_s);
-    bg->setGeometry(0, shell::TitleStrip::height, width(), height() - shell::TitleStrip::height);
+    addBackground(u"BG"_s, [&entry](QSize size, qreal dpr) { return cuisineBackground(entry, size, dpr); });
     shell::connectHandler(addCloseButton(layout::closeButton), &QAbstractButton::clicked, this,
                           &CuisineWindow::BitBtn1Click);
 

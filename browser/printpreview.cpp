@@ -45,17 +45,13 @@ PrintPreview::PrintPreview(const PrintPreviewProfile &profile, QWidget *parent)
     : shell::FramelessWindow(QSize(636, 575), texts::previewTitle, parent), m_profile(profile)
 {
     setObjectName(QString::fromLatin1(profile.windowClass));
-    auto *bg = new shell::ArtPicture(
-        [](QSize size, qreal dpr) {
-            QPixmap background = artwork::wood(size, dpr);
-            QPainter p(&background);
-            p.drawPixmap(printButton.translated(0, -shell::TitleStrip::height).topLeft(),
-                         artwork::pictureButton(printButton.size(), texts::print, false, dpr));
-            return background;
-        },
-        this);
-    bg->setObjectName(QString::fromLatin1(profile.background));
-    bg->setGeometry(0, shell::TitleStrip::height, width(), height() - shell::TitleStrip::height);
+    addBackground(QString::fromLatin1(profile.background), [](QSize size, qreal dpr) {
+        QPixmap background = artwork::wood(size, dpr);
+        QPainter p(&background);
+        p.drawPixmap(printButton.translated(0, -shell::TitleStrip::height).topLeft(),
+                     artwork::pictureButton(printButton.size(), texts::print, false, dpr));
+        return background;
+    });
 
     auto *print = new shell::HotSpot(QString::fromLatin1(profile.printSpot), printButton, this);
     print->setCursor(Qt::DragMoveCursor);

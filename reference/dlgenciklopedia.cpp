@@ -2,6 +2,7 @@
 
 #include "texts.h"
 
+#include "shell/formparts.h"
 #include "shell/appearance.h"
 #include "shell/artwidgets.h"
 #include "shell/guard.h"
@@ -79,16 +80,7 @@ TForm3::TForm3(QWidget *parent)
     EnciklopediaTable.setTableName(store::names::spice);
     EnciklopediaTable.open();
 
-    auto *bg = new shell::ArtPicture(
-        [](QSize size, qreal dpr) {
-            QPixmap picture = artwork::wood(size, dpr);
-            QPainter p(&picture);
-            artwork::paintPictureFrame(p, pictureRect.translated(0, -shell::TitleStrip::height));
-            return picture;
-        },
-        this);
-    bg->setObjectName(u"BG"_s);
-    bg->setGeometry(0, shell::TitleStrip::height, width(), height() - shell::TitleStrip::height);
+    addBackground(u"BG"_s, [](QSize size, qreal dpr) { return shell::woodWithCaptions(size, dpr, {}, {pictureRect}); });
 
     Image1 = new reference::VerticalTab(
         u"Image1"_s, reference::texts::spicesTab, QRect(5, 26, 21, 173),

@@ -54,9 +54,7 @@ TForm21::TForm21(QWidget *parent)
 {
     setObjectName(u"TForm21"_s);
     setWindowTitle(reference::texts::aboutCaption);
-    auto *wood = new shell::ArtPicture([](QSize size, qreal dpr) { return artwork::wood(size, dpr); }, this);
-    wood->setObjectName(u"Image2"_s);
-    wood->setGeometry(0, shell::TitleStrip::height, width(), height() - shell::TitleStrip::height);
+    addBackground(u"Image2"_s);
 
     const qreal dpr = devicePixelRatioF();
     auto *logo = new QLabel(this);

@@ -23,9 +23,7 @@ TForm22::TForm22(QWidget *parent)
 {
     setObjectName(u"TForm22"_s);
     setWindowTitle(reference::texts::readMeCaption);
-    auto *wood = new shell::ArtPicture([](QSize size, qreal dpr) { return artwork::wood(size, dpr); }, this);
-    wood->setObjectName(u"Image1"_s);
-    wood->setGeometry(0, shell::TitleStrip::height, width(), height() - shell::TitleStrip::height);
+    addBackground(u"Image1"_s);
 
     auto *text = new QTextEdit(this);
     text->setObjectName(u"RichEdit1"_s);

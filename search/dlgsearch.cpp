@@ -18,9 +18,7 @@ namespace yastovnik {
 TForm17::TForm17() : shell::FramelessWindow(QSize(393, 159), search::texts::dialogTitle)
 {
     setObjectName(u"TForm17"_s);
-    auto *bg = new shell::ArtPicture([](QSize size, qreal dpr) { return artwork::wood(size, dpr); }, this);
-    bg->setObjectName(u"BG"_s);
-    bg->setGeometry(0, shell::TitleStrip::height, width(), height() - shell::TitleStrip::height);
+    addBackground();
 
     shell::connectHandler(addCloseButton(QPoint(368, 3)), &QAbstractButton::clicked, this,
                           &TForm17::BitBtn1Click);

@@ -3,6 +3,7 @@
 #include "dlgsearch.h"
 #include "texts.h"
 
+#include "shell/formparts.h"
 #include "shell/appearance.h"
 #include "shell/artwidgets.h"
 #include "shell/guard.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPlainTextEdit>
 
 using namespace Qt::Literals::StringLiterals;
@@ -43,82 +43,18 @@ constexpr QRect LoadImage(600, 88, 281, 257);
 constexpr QPoint BitBtn1(888, 3);
 } // namespace layout
 
-// Captions sit on the wood just above a field, or written downwards just left of a list.
-QRect captionAbove(const QRect &field)
-{
-    return {field.left(), field.top() - 22, field.width(), 21};
-}
-QRect captionLeftOf(const QRect &list)
-{
-    return {list.left() - 24, list.top(), 21, list.height()};
-}
-
-struct Caption
-{
-    QRect rect;
-    QString text;
-    artwork::LabelStyle style;
-};
-
-const QList<Caption> &captions()
+const QList<shell::Caption> &captions()
 {
     using artwork::LabelStyle;
-    static const QList<Caption> list{
+    using shell::captionAbove;
+    static const QList<shell::Caption> list{
         {captionAbove(layout::KaloriiDB), texts::calories, LabelStyle::Heading},
         {captionAbove(layout::PorciiDB), texts::portions, LabelStyle::Heading},
         {captionAbove(layout::ProductsDB), texts::products, LabelStyle::Heading},
         {captionAbove(layout::BurnDB), texts::preparation, LabelStyle::Heading},
-        {captionLeftOf(layout::NameListBox), texts::foundList, LabelStyle::VerticalDown},
+        {shell::captionLeftOf(layout::NameListBox), texts::foundList, LabelStyle::VerticalDown},
     };
     return list;
-}
-
-QPixmap paintBackground(QSize size, qreal dpr)
-{
-    QPixmap picture = artwork::wood(size, dpr);
-    QPainter p(&picture);
-    p.translate(0, -shell::TitleStrip::height); // the rectangles are the window's
-    for (const Caption &caption : captions())
-        artwork::paintLabel(p, caption.rect, caption.text, caption.style);
-    artwork::paintPictureFrame(p, layout::LoadImage);
-    return picture;
-}
-
-QLineEdit *lineEdit(const QString &name, const QRect &rect, QWidget *parent)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(rect);
-    return edit;
-}
-
-QPlainTextEdit *memo(const QString &name, const QRect &rect, QWidget *parent)
-{
-    auto *memo = new QPlainTextEdit(parent);
-    memo->setObjectName(name);
-    memo->setGeometry(rect);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setTabChangesFocus(true);
-    return memo;
-}
-
-// Recipe texts may carry Windows line ends.
-QString withPlainLineEnds(QString text)
-{
-    text.replace(u"\r\n"_s, u"\n"_s);
-    text.replace(u'\r', u'\n');
-    return text;
-}
-
-QLabel *addLabel(const QString &name, const QString &text, const QFont &font, QPoint position,
-                 QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->move(position);
-    label->adjustSize();
-    return label;
 }
 
 } // namespace
@@ -132,14 +68,14 @@ SearchResultsWindow::SearchResultsWindow(const ResultsScope &scope, const yastov
     DataTable.setTableName(scope.table);
     DataTable.open();
 
-    auto *bg = new shell::ArtPicture(paintBackground, this);
-    bg->setObjectName(u"BG"_s);
-    bg->setGeometry(0, shell::TitleStrip::height, width(), height() - shell::TitleStrip::height);
+    addBackground(u"BG"_s, [](QSize size, qreal dpr) {
+        return shell::woodWithCaptions(size, dpr, captions(), {layout::LoadImage});
+    });
 
     // Created in the order the Tab key visits them.
-    KaloriiDB = lineEdit(u"KaloriiDB"_s, layout::KaloriiDB, this);
+    KaloriiDB = shell::addLineEdit(u"KaloriiDB"_s, layout::KaloriiDB, this);
     KaloriiDB->setReadOnly(true);
-    PorciiDB = lineEdit(u"PorciiDB"_s, layout::PorciiDB, this);
+    PorciiDB = shell::addLineEdit(u"PorciiDB"_s, layout::PorciiDB, this);
     PorciiDB->setReadOnly(true);
     NameListBox = new QListWidget(this);
     NameListBox->setObjectName(u"NameListBox"_s);
@@ -148,12 +84,12 @@ SearchResultsWindow::SearchResultsWindow(const ResultsScope &scope, const yastov
                           &SearchResultsWindow::NameListBoxClick);
     shell::connectHandler(addCloseButton(layout::BitBtn1), &QAbstractButton::clicked, this,
                           &SearchResultsWindow::BitBtn1Click);
-    ProductsDB = memo(u"ProductsDB"_s, layout::ProductsDB, this);
+    ProductsDB = shell::addMemo(u"ProductsDB"_s, layout::ProductsDB, this);
     ProductsDB->setReadOnly(true);
-    BurnDB = memo(u"BurnDB"_s, layout::BurnDB, this);
+    BurnDB = shell::addMemo(u"BurnDB"_s, layout::BurnDB, this);
     BurnDB->setReadOnly(true);
-    SearchEdit = lineEdit(u"SearchEdit"_s, layout::SearchEdit, this);
-    KuhniaDB = memo(u"KuhniaDB"_s, layout::KuhniaDB, this);
+    SearchEdit = shell::addLineEdit(u"SearchEdit"_s, layout::SearchEdit, this);
+    KuhniaDB = shell::addMemo(u"KuhniaDB"_s, layout::KuhniaDB, this);
     KuhniaDB->hide();
 
     auto *find = new shell::PictureButton(u"find"_s, texts::find, layout::find, this);
@@ -161,8 +97,8 @@ SearchResultsWindow::SearchResultsWindow(const ResultsScope &scope, const yastov
 
     QFont labelFont(u"Comic Sans MS"_s, 8);
     labelFont.setBold(true);
-    Label1 = addLabel(u"Label1"_s, texts::foundCaption, labelFont, layout::Label1, this);
-    Label2 = addLabel(u"Label2"_s, texts::cuisineCaption, labelFont, layout::Label2, this);
+    Label1 = shell::addLabel(u"Label1"_s, texts::foundCaption, labelFont, layout::Label1, this);
+    Label2 = shell::addLabel(u"Label2"_s, texts::cuisineCaption, labelFont, layout::Label2, this);
     QFont nameFont(u"MS Sans Serif"_s, 10);
     nameFont.setBold(true);
     NameDB = new QLabel(this);
@@ -238,7 +174,7 @@ void SearchResultsWindow::NameListBoxClick()
     if (Select.isEmpty())
         return; // renamed or removed by another program since the search: the recipe shown stays
     const auto text = [this](const QString &column) {
-        return withPlainLineEnds(Select.fieldByName(column).text());
+        return shell::plainLineEnds(Select.fieldByName(column).text());
     };
     KaloriiDB->setText(text(store::names::Kalorii));
     KaloriiDB->home(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formparts.h"
+
 #include "store/datasource.h"
 
 #include <QLabel>
@@ -46,14 +48,12 @@ private:
         store::DataSet *set = m_source->dataSet();
         show(set->isOpen() ? set->fieldByName(m_column).text() : QString());
     }
-    void show(QString text)
+    void show(const QString &text)
     {
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        text.replace(u'\r', u'\n');
         if constexpr (std::is_base_of_v<QPlainTextEdit, Control>)
-            this->setPlainText(text);
+            this->setPlainText(plainLineEnds(text));
         else
-            this->setText(text);
+            this->setText(plainLineEnds(text));
     }
 
     QPointer<store::DataSource> m_source;

@@ -64,9 +64,7 @@ SettingsDialog::SettingsDialog(const SettingsDialogProfile &profile, QWidget *pa
     : FramelessWindow(profile.clientSize, texts::settingsTitle, parent), m_profile(profile)
 {
     setObjectName(u"TForm2"_s);
-    auto *bg = new ArtPicture([](QSize size, qreal dpr) { return artwork::wood(size, dpr); }, this);
-    bg->setObjectName(u"BG"_s);
-    bg->setGeometry(0, TitleStrip::height, width(), height() - TitleStrip::height);
+    addBackground();
     connect(addCloseButton(QPoint(width() - 19, 3)), &QAbstractButton::clicked, this, &QWidget::close);
 
     QFont labelFont(u"Comic Sans MS"_s, 8);

@@ -43,8 +43,9 @@ protected:
         if (!window || !previous || previous == window)
             return false; // back from another program, or a window of someone else's
         const bool returningFromOwnModal =
-            previous->parentWidget() == window
-            || (qobject_cast<FramelessWindow *>(previous) && static_cast<FramelessWindow *>(previous)->modalOpener() == window);
+            previous->parentWidget() == window ||
+            (qobject_cast<FramelessWindow *>(previous) &&
+             static_cast<FramelessWindow *>(previous)->modalOpener() == window);
         if (!returningFromOwnModal)
             window->FormActivate();
         return false;
@@ -67,6 +68,18 @@ FramelessWindow::FramelessWindow(QSize clientSize, const QString &title, QWidget
 GlyphButton *FramelessWindow::addCloseButton(QPoint position, const QString &objectName)
 {
     return new GlyphButton(objectName, artwork::Glyph::Close, position, texts::close, this);
+}
+
+ArtPicture *FramelessWindow::addBackground(const QString &objectName,
+                                           std::function<QPixmap(QSize, qreal)> painter)
+{
+    if (!painter)
+        painter = [](QSize size, qreal dpr) { return artwork::wood(size, dpr); };
+    auto *background = new ArtPicture(std::move(painter), this);
+    background->setObjectName(objectName);
+    background->setGeometry(0, TitleStrip::height, width(), height() - TitleStrip::height);
+    background->lower();
+    return background;
 }
 
 void FramelessWindow::setVisible(bool visible)

@@ -2,14 +2,18 @@
 
 #include "artwork/artwork.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 namespace shell {
 
 // Centres a window over a reference window, or over the desktop.
 void centreOn(QWidget *window, const QWidget *reference);
 
+class ArtPicture;
 class GlyphButton;
 class TitleStrip;
 
@@ -42,6 +46,9 @@ protected:
     // the window has a designed screen position.
     virtual void place(const QWidget *reference) { centreOn(this, reference); }
     GlyphButton *addCloseButton(QPoint position, const QString &objectName = QStringLiteral("BitBtn1"));
+    // The picture that fills the window below its title strip: wood unless painted otherwise.
+    ArtPicture *addBackground(const QString &objectName = QStringLiteral("BG"),
+                              std::function<QPixmap(QSize, qreal)> painter = {});
 
 private:
     friend class ActivationTracker;

@@ -69,16 +69,12 @@ TForm1::TForm1(Forms &forms)
     FavoritesTable.open();
 
     // The labels are drawn from the same table as the hot spots, so the two cannot drift apart.
-    auto *bg = new shell::ArtPicture(
-        [](QSize size, qreal dpr) {
-            QList<artwork::MenuLabel> labels;
-            for (const MenuEntry &entry : menu())
-                labels.append({entry.rect.translated(0, -shell::TitleStrip::height), entry.label});
-            return artwork::kitchen(size, labels, dpr);
-        },
-        this);
-    bg->setObjectName(u"BG"_s);
-    bg->setGeometry(0, shell::TitleStrip::height, width(), height() - shell::TitleStrip::height);
+    addBackground(u"BG"_s, [](QSize size, qreal dpr) {
+        QList<artwork::MenuLabel> labels;
+        for (const MenuEntry &entry : menu())
+            labels.append({entry.rect.translated(0, -shell::TitleStrip::height), entry.label});
+        return artwork::kitchen(size, labels, dpr);
+    });
     for (const MenuEntry &entry : menu()) {
         auto *spot = new shell::HotSpot(QString::fromLatin1(entry.control), entry.rect, this);
         connect(spot, &shell::HotSpot::clicked, this, [this, &entry] { shell::guarded([&] { menuEntryClicked(entry); }); });
