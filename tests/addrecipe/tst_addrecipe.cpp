@@ -66,7 +66,7 @@ class TestAddRecipe : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<fixture::WorkFolder> m_folder;
+    std::unique_ptr<fixture::ProgramFolder> m_folder;
 
     static void type(QWidget *window, const QString &name, const QString &calories, const QString &portions,
                      const QString &products, const QString &preparation)
@@ -102,10 +102,8 @@ private slots:
     void initTestCase() { shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik); }
     void init()
     {
-        m_folder = std::make_unique<fixture::WorkFolder>();
-        m_folder->createAllStores();
+        m_folder = std::make_unique<fixture::ProgramFolder>();
         fixture::insertRecipe(ownRecipes, u"Моите Рецепти"_s, {u"Мусака"_s});
-        shell::IniFile::setProgramSettingsPath(m_folder->path(u"yastovnik.ini"_s));
     }
     void cleanup() { m_folder.reset(); }
 

@@ -34,13 +34,6 @@ fixture::Recipe recipe(const QString &name, const QString &kuhnia)
     return r;
 }
 
-void clickSpot(QWidget *window, const QString &name)
-{
-    auto *spot = window->findChild<shell::HotSpot *>(name);
-    QVERIFY2(spot, qPrintable(name));
-    QTest::mouseClick(spot, Qt::LeftButton);
-}
-
 browser::CuisineWindow *window(yastovnik::Forms &forms, int number)
 {
     return qobject_cast<browser::CuisineWindow *>(forms.byNumber(number));

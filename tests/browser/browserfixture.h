@@ -3,6 +3,7 @@
 // Driving the cuisine windows as a user would, on fixture databases in a working folder.
 
 #include "fixture.h"
+#include "scripted.h"
 
 #include "browser/cuisinewindow.h"
 #include "shell/yastovnik/forms.h"
@@ -31,7 +32,7 @@ fixture::Recipe recipe(const QString &name, const QString &kuhnia);
 // The main window's hot spot opens the cuisine window.
 browser::CuisineWindow *openFromMainMenu(yastovnik::Forms &forms, const QString &mainMenuControl);
 browser::CuisineWindow *window(yastovnik::Forms &forms, int number);
-void clickSpot(QWidget *window, const QString &name);
+using fixture::clickSpot;
 // The country of that caption, chosen in the world-cuisine window's chooser.
 void chooseCountry(browser::CuisineWindow *window, const QString &caption);
 QListWidget *list(browser::CuisineWindow *window);

@@ -37,7 +37,7 @@ class TestActions : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<fixture::WorkFolder> m_folder;
+    std::unique_ptr<fixture::ProgramFolder> m_folder;
 
     // Two breakfasts of the fast cuisine and one Hungarian recipe of the world cuisine.
     void writeRecipes()
@@ -88,9 +88,7 @@ private slots:
     void initTestCase() { shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik); }
     void init()
     {
-        m_folder = std::make_unique<fixture::WorkFolder>();
-        m_folder->createAllStores();
-        shell::IniFile::setProgramSettingsPath(m_folder->path(u"yastovnik.ini"_s));
+        m_folder = std::make_unique<fixture::ProgramFolder>();
         writeRecipes();
     }
     void cleanup() { m_folder.reset(); }

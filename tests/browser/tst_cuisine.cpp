@@ -43,7 +43,7 @@ class TestCuisine : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<fixture::WorkFolder> m_folder;
+    std::unique_ptr<fixture::ProgramFolder> m_folder;
 
     // Three recipes in "Бърза Кухня - Закуски": one with a picture, one without (NULL) and one
     // with an empty picture value.
@@ -65,9 +65,7 @@ private slots:
     void initTestCase() { shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik); }
     void init()
     {
-        m_folder = std::make_unique<fixture::WorkFolder>();
-        m_folder->createAllStores();
-        shell::IniFile::setProgramSettingsPath(m_folder->path(u"yastovnik.ini"_s));
+        m_folder = std::make_unique<fixture::ProgramFolder>();
     }
     void cleanup() { m_folder.reset(); }
 

@@ -95,7 +95,7 @@ class TestPreview : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<fixture::WorkFolder> m_folder;
+    std::unique_ptr<fixture::ProgramFolder> m_folder;
 
     void writeSettings(const QByteArray &ini)
     {
@@ -114,9 +114,7 @@ private slots:
     }
     void init()
     {
-        m_folder = std::make_unique<fixture::WorkFolder>();
-        m_folder->createAllStores();
-        shell::IniFile::setProgramSettingsPath(m_folder->path(u"yastovnik.ini"_s));
+        m_folder = std::make_unique<fixture::ProgramFolder>();
     }
     void cleanup() { m_folder.reset(); }
 

@@ -1,14 +1,39 @@
 #pragma once
 
+#include "fixture.h"
+
+#include "shell/artwidgets.h"
 #include "shell/dialogs.h"
+#include "shell/inifile.h"
 #include "shell/messages.h"
 #include "shell/programs.h"
 
 #include <QList>
 #include <QQueue>
 #include <QStringList>
+#include <QTest>
 
 namespace fixture {
+
+// A working folder with every store, where the program also keeps its settings file.
+class ProgramFolder final : public WorkFolder
+{
+public:
+    ProgramFolder()
+    {
+        createAllStores();
+        shell::IniFile::setProgramSettingsPath(path(QStringLiteral("yastovnik.ini")));
+    }
+    ~ProgramFolder() { shell::IniFile::setProgramSettingsPath({}); }
+};
+
+// A click on the hot spot of that name, as the user's mouse would.
+inline void clickSpot(QWidget *window, const QString &name)
+{
+    auto *spot = window->findChild<shell::HotSpot *>(name);
+    QVERIFY2(spot, qPrintable(name));
+    QTest::mouseClick(spot, Qt::LeftButton);
+}
 
 // Records every message box and answers questions from a queue (Yes when it is empty);
 // installed for as long as it lives.

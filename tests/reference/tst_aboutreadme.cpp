@@ -22,22 +22,13 @@ class TestAboutAndReadMe : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<fixture::WorkFolder> m_folder;
-
-    static void clickSpot(QWidget *window, const QString &name)
-    {
-        auto *spot = window->findChild<shell::HotSpot *>(name);
-        QVERIFY2(spot, qPrintable(name));
-        QTest::mouseClick(spot, Qt::LeftButton);
-    }
+    std::unique_ptr<fixture::ProgramFolder> m_folder;
 
 private slots:
     void initTestCase() { shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik); }
     void init()
     {
-        m_folder = std::make_unique<fixture::WorkFolder>();
-        m_folder->createAllStores();
-        shell::IniFile::setProgramSettingsPath(m_folder->path(u"yastovnik.ini"_s));
+        m_folder = std::make_unique<fixture::ProgramFolder>();
     }
     void cleanup() { m_folder.reset(); }
 
@@ -232,11 +223,11 @@ private slots:
         QCOMPARE(forms.byNumber(3), forms.Form3);
         QCOMPARE(forms.byNumber(4), forms.Form4);
 
-        clickSpot(main, u"Enciklopedia"_s);
+        fixture::clickSpot(main, u"Enciklopedia"_s);
         QVERIFY(forms.Form3->isVisible());
         QCOMPARE(forms.Form3->size(), QSize(500, 385));
         QCOMPARE(forms.Form3->windowModality(), Qt::NonModal);
-        clickSpot(main, u"FavAd"_s);
+        fixture::clickSpot(main, u"FavAd"_s);
         QVERIFY(forms.Form4->isVisible());
         QCOMPARE(forms.Form4->size(), QSize(694, 539));
         QCOMPARE(forms.Form4->windowModality(), Qt::NonModal);
@@ -248,7 +239,7 @@ private slots:
         const QList<std::pair<QString, QWidget *>> modal{{u"Image3"_s, forms.Form21},
                                                          {u"Image5"_s, forms.Form22}};
         for (const auto &[spot, window] : modal) {
-            clickSpot(main, spot);
+            fixture::clickSpot(main, spot);
             QVERIFY2(window->isVisible(), qPrintable(spot));
             QCOMPARE(window->windowModality(), Qt::ApplicationModal);
             window->close();

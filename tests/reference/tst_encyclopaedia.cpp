@@ -39,7 +39,7 @@ class TestEncyclopaedia : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<fixture::WorkFolder> m_folder;
+    std::unique_ptr<fixture::ProgramFolder> m_folder;
     QString m_file;
 
     void insert(const QString &table, const QList<Entry> &entries)
@@ -77,10 +77,8 @@ private slots:
     void initTestCase() { shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik); }
     void init()
     {
-        m_folder = std::make_unique<fixture::WorkFolder>();
-        m_folder->createAllStores();
+        m_folder = std::make_unique<fixture::ProgramFolder>();
         m_file = m_folder->path(u"Data/kitchen_enc.rec"_s);
-        shell::IniFile::setProgramSettingsPath(m_folder->path(u"yastovnik.ini"_s));
         // Stored out of order, with lower-case first letters where code order and the alphabet differ.
         insert(u"spice"_s,
                {{u"Чубрица"_s, u"Satureja hortensis"_s, fixture::jpegBytes(40, 30, Qt::darkGreen)},

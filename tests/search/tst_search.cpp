@@ -73,7 +73,7 @@ class TestSearch : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<fixture::WorkFolder> m_folder;
+    std::unique_ptr<fixture::ProgramFolder> m_folder;
 
     // Types the text into the search dialog and presses one of its two buttons.
     static void search(yastovnik::Forms &forms, const QString &button, const QString &text)
@@ -91,10 +91,8 @@ private slots:
     void initTestCase() { shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik); }
     void init()
     {
-        m_folder = std::make_unique<fixture::WorkFolder>();
-        m_folder->createAllStores();
+        m_folder = std::make_unique<fixture::ProgramFolder>();
         writeRecipes();
-        shell::IniFile::setProgramSettingsPath(m_folder->path(u"yastovnik.ini"_s));
     }
     void cleanup() { m_folder.reset(); }
 

@@ -22,22 +22,13 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<fixture::WorkFolder> m_folder;
-
-    static void clickSpot(QWidget *window, const QString &name)
-    {
-        auto *spot = window->findChild<shell::HotSpot *>(name);
-        QVERIFY2(spot, qPrintable(name));
-        QTest::mouseClick(spot, Qt::LeftButton);
-    }
+    std::unique_ptr<fixture::ProgramFolder> m_folder;
 
 private slots:
     void initTestCase() { shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik); }
     void init()
     {
-        m_folder = std::make_unique<fixture::WorkFolder>();
-        m_folder->createAllStores();
-        shell::IniFile::setProgramSettingsPath(m_folder->path(u"yastovnik.ini"_s));
+        m_folder = std::make_unique<fixture::ProgramFolder>();
     }
     void cleanup() { m_folder.reset(); }
 
@@ -91,14 +82,14 @@ private slots:
         fixture::RecordedPrograms programs;
         yastovnik::Forms forms;
         forms.Form1->show();
-        clickSpot(forms.Form1, u"Image4"_s);
+        fixture::clickSpot(forms.Form1, u"Image4"_s);
         QVERIFY(forms.Form2->isVisible());
         QCOMPARE(forms.Form2->size(), QSize(285, 356));
         QCOMPARE(forms.Form2->windowModality(), Qt::ApplicationModal);
         forms.Form2->close();
-        clickSpot(forms.Form1, u"MoiteRecepti"_s);
-        clickSpot(forms.Form1, u"MoiteRecepti"_s);
-        clickSpot(forms.Form1, u"LubimiRecepti"_s);
+        fixture::clickSpot(forms.Form1, u"MoiteRecepti"_s);
+        fixture::clickSpot(forms.Form1, u"MoiteRecepti"_s);
+        fixture::clickSpot(forms.Form1, u"LubimiRecepti"_s);
         QCOMPARE(programs.started, (QStringList{u"goshtavnik"_s, u"goshtavnik"_s, u"obichalnik"_s}));
         QVERIFY(forms.Form1->isVisible());
     }
