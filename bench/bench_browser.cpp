@@ -1,6 +1,8 @@
 // Times a category choice in a cuisine window, from the click to the filled list, on the
 // full-size base, beside the same names read directly with SQLite and sorted in Bulgarian order,
 // in the same process. Prints each pair with its ratio.
+#include "timing.h"
+
 #include "browser/cuisinewindow.h"
 #include "shell/application.h"
 #include "shell/artwidgets.h"
@@ -10,7 +12,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,29 +20,13 @@
 #include <sqlite3.h>
 #include <unicode/coll.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-double medianMs(const std::function<void()> &work, int runs = 15)
-{
-    work(); // warm the file cache
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // What a program without our store would do for the same list: open the file, select the
 // category's names, sort them in Bulgarian order, close.

@@ -3,6 +3,8 @@
 //
 //   bench_search <working folder written by "cookbook-data --full">
 
+#include "timing.h"
+
 #include "search/dlgfind1.h"
 #include "search/dlgsearch.h"
 #include "shell/application.h"
@@ -17,11 +19,8 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <functional>
-#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,27 +34,6 @@ class SilentMessages final : public shell::MessageService
 public:
     bool show(shell::MessageKind, const QString &) override { return true; }
 };
-
-double cpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-// The median of the runs, in milliseconds of processor time, which other work on a busy machine
-// disturbs less than the clock on the wall.
-double medianMs(const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const double start = cpuMs();
-        work();
-        times.push_back(cpuMs() - start);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // The names of kitchen that contain the text, read directly from SQLite.
 class DirectQuery
@@ -122,15 +100,15 @@ int main(int argc, char **argv)
     double directTotal = 0;
     for (const QString &text : {u"пиле"_s, u"супа"_s, u"а"_s, u"%"_s, u"няма такава"_s}) {
         edit->setText(text);
-        const double window = medianMs([&] { find->click(); });
+        const double window = medianMs([&] { find->click(); }, runs);
         const int found = direct.run(text);
-        const double query = medianMs([&] { direct.run(text); });
-        const double engine = medianMs([&] { builtin.run(text); });
+        const double query = medianMs([&] { direct.run(text); }, runs);
+        const double engine = medianMs([&] { builtin.run(text); }, runs);
         // The search and then a pick of the first name found, with its picture.
         const double withSelect = medianMs([&] {
             find->click();
             list->setCurrentRow(0);
-        });
+        }, runs);
         windowTotal += window;
         directTotal += query;
         std::printf("%-8s %6d %10.2f %10.2f %10.2f %8.2f %10.2f\n", qPrintable(text.left(8)), found, window,

@@ -1,5 +1,7 @@
 // Times the store's work on the full-size base beside the same result read with SQLite directly,
 // in the same process, and prints each pair with its ratio.
+#include "timing.h"
+
 #include "shell/jpeg.h"
 #include "store/connection.h"
 #include "store/names.h"
@@ -7,18 +9,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 #include <unicode/coll.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
-#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,20 +24,6 @@ namespace {
 
 const QString recipes = u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Data\\kitchen_recepies.rec;Persist Security Info=False"_s;
 const QString category = u"Сладкарска Кухня - Сладкиши"_s; // the largest general category
-
-double medianMs(const std::function<void()> &work, int runs = 15)
-{
-    work(); // warm the file cache
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 void report(const char *what, double store, double direct)
 {

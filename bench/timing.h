@@ -1,0 +1,26 @@
+#pragma once
+
+#include <algorithm>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+// The median of the runs after one to warm the file cache, in milliseconds of processor time,
+// which other work on a busy machine disturbs less than the clock on the wall.
+inline double medianMs(const std::function<void()> &work, int runs = 15)
+{
+    const auto cpuMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    };
+    work();
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const double start = cpuMs();
+        work();
+        times.push_back(cpuMs() - start);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
