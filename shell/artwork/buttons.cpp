@@ -48,10 +48,7 @@ QPixmap glyphPixmap(Glyph g, qreal dpr)
 
 QIcon glyph(Glyph g)
 {
-    QIcon icon;
-    icon.addPixmap(glyphPixmap(g, 1));
-    icon.addPixmap(glyphPixmap(g, 2));
-    return icon;
+    return sharpIcon([g](qreal dpr) { return glyphPixmap(g, dpr); });
 }
 
 QPixmap pictureButton(QSize size, const QString &text, bool pressed, qreal dpr)

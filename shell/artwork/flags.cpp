@@ -255,12 +255,9 @@ QPixmap flagPixmap(int index, qreal dpr)
 
 QIcon flag(int index)
 {
-    QIcon icon;
     if (index < 0 || index >= flagCount)
-        return icon;
-    icon.addPixmap(flagPixmap(index, 1));
-    icon.addPixmap(flagPixmap(index, 2));
-    return icon;
+        return {};
+    return sharpIcon([index](qreal dpr) { return flagPixmap(index, dpr); });
 }
 
 } // namespace artwork

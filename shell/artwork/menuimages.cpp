@@ -213,12 +213,9 @@ QPixmap menuPixmap(int index, qreal dpr)
 
 QIcon menuImage(int index)
 {
-    QIcon icon;
     if (index < 0 || index >= menuImageCount)
-        return icon;
-    icon.addPixmap(menuPixmap(index, 1));
-    icon.addPixmap(menuPixmap(index, 2));
-    return icon;
+        return {};
+    return sharpIcon([index](qreal dpr) { return menuPixmap(index, dpr); });
 }
 
 } // namespace artwork

@@ -19,6 +19,14 @@ QImage canvas(QSize logical, qreal dpr)
     return image;
 }
 
+QIcon sharpIcon(const std::function<QPixmap(qreal dpr)> &paint)
+{
+    QIcon icon;
+    icon.addPixmap(paint(1));
+    icon.addPixmap(paint(2));
+    return icon;
+}
+
 QPixmap toPixmap(QImage &&image)
 {
     return QPixmap::fromImage(std::move(image));

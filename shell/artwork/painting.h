@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QPainterPath>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 class QPainter;
 
@@ -23,6 +25,8 @@ namespace artwork::detail {
 // logical coordinates.
 QImage canvas(QSize logical, qreal dpr);
 QPixmap toPixmap(QImage &&image);
+// An icon with the picture painted at 1x and at 2x.
+QIcon sharpIcon(const std::function<QPixmap(qreal dpr)> &paint);
 
 // Deterministic noise from fixed seeds: the same seed and point give the same value everywhere.
 inline std::uint32_t hash(std::int32_t x, std::int32_t y, std::uint32_t seed)
