@@ -1,16 +1,18 @@
 #include "fixture.h"
 #include "scripted.h"
 
-#include "reference/dlgenciklopedia.h"
-#include "reference/dlgfavad.h"
-#include "reference/dlginfo.h"
 #include "reference/pagecontrol.h"
-#include "reference/readme.h"
-#include "shell/application.h"
 #include "shell/artwidgets.h"
-#include "shell/inifile.h"
-#include "shell/yastovnik/forms.h"
-#include "shell/yastovnik/kitchen.h"
+#include "shell/runprogram.h"
+#include "shell/settingsfile.h"
+#include "text/inifile.h"
+#include "yastovnik/dlgenciklopedia.h"
+#include "yastovnik/dlgfavad.h"
+#include "yastovnik/dlginfo.h"
+#include "yastovnik/forms.h"
+#include "yastovnik/kitchen.h"
+#include "yastovnik/profile.h"
+#include "yastovnik/readme.h"
 
 #include <QLabel>
 #include <QTest>
@@ -18,19 +20,14 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-class TestAboutAndReadMe : public QObject
+class TestAboutAndReadMe : public fixture::ProgramTest
 {
     Q_OBJECT
+public:
+    TestAboutAndReadMe() : ProgramTest(yastovnik::profile) {}
 
-    std::unique_ptr<fixture::ProgramFolder> m_folder;
-
+private:
 private slots:
-    void initTestCase() { shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik); }
-    void init()
-    {
-        m_folder = std::make_unique<fixture::ProgramFolder>();
-    }
-    void cleanup() { m_folder.reset(); }
 
     void readMeText()
     {

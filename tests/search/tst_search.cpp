@@ -1,15 +1,17 @@
 #include "fixture.h"
 #include "scripted.h"
 
-#include "search/dlgfind1.h"
-#include "search/dlgfind2.h"
-#include "search/dlgsearch.h"
-#include "shell/application.h"
 #include "shell/artwidgets.h"
-#include "shell/inifile.h"
 #include "shell/picturebox.h"
-#include "shell/yastovnik/forms.h"
-#include "shell/yastovnik/kitchen.h"
+#include "shell/runprogram.h"
+#include "shell/settingsfile.h"
+#include "text/inifile.h"
+#include "yastovnik/dlgfind1.h"
+#include "yastovnik/dlgfind2.h"
+#include "yastovnik/dlgsearch.h"
+#include "yastovnik/forms.h"
+#include "yastovnik/kitchen.h"
+#include "yastovnik/profile.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -58,7 +60,7 @@ QStringList items(const QWidget *window)
     return list;
 }
 
-QString text(const QWidget *window, const QString &name)
+QString textOf(const QWidget *window, const QString &name)
 {
     if (const auto *label = window->findChild<QLabel *>(name))
         return label->text();
@@ -69,12 +71,13 @@ QString text(const QWidget *window, const QString &name)
 
 } // namespace
 
-class TestSearch : public QObject
+class TestSearch : public fixture::ProgramTest
 {
     Q_OBJECT
+public:
+    TestSearch() : ProgramTest(yastovnik::profile) {}
 
-    std::unique_ptr<fixture::ProgramFolder> m_folder;
-
+private:
     // Types the text into the search dialog and presses one of its two buttons.
     static void search(yastovnik::Forms &forms, const QString &button, const QString &text)
     {
@@ -87,14 +90,9 @@ class TestSearch : public QObject
     }
     static void closeWindow(QWidget *window) { window->findChild<QToolButton *>(u"BitBtn1"_s)->click(); }
 
+    void fillFolder() override { writeRecipes(); }
+
 private slots:
-    void initTestCase() { shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik); }
-    void init()
-    {
-        m_folder = std::make_unique<fixture::ProgramFolder>();
-        writeRecipes();
-    }
-    void cleanup() { m_folder.reset(); }
 
     void hotSpotOpensTheDialogAndASearchTheResults()
     {
@@ -156,12 +154,12 @@ private slots:
             yastovnik::Forms forms;
             search(forms, u"obk"_s, typed);
             QVERIFY(forms.Form18->isVisible());
-            QCOMPARE(text(forms.Form18, u"SearchEdit"_s), typed);
+            QCOMPARE(textOf(forms.Form18, u"SearchEdit"_s), typed);
             QCOMPARE(items(forms.Form18), names);
-            QCOMPARE(text(forms.Form18, u"Label1"_s), countLine);
+            QCOMPARE(textOf(forms.Form18, u"Label1"_s), countLine);
             QCOMPARE(shown.texts(), messages);
         }
-        fixture::RawDb db(m_folder->path(recipes));
+        fixture::RawDb db(folder().path(recipes));
         QCOMPARE(db.value(u"SELECT count(*) FROM kitchen"_s).toInt(), 8);
         QCOMPARE(db.value(u"SELECT count(*) FROM nationals"_s).toInt(), 2);
     }
@@ -176,8 +174,8 @@ private slots:
         forms.Form18->findChild<shell::PictureButton *>(u"find"_s)->click();
         QCOMPARE(messages.texts(), QStringList{u"Няма открити рецепти !!!"_s});
         QCOMPARE(items(forms.Form18).size(), 3);
-        QCOMPARE(text(forms.Form18, u"Label1"_s), u"Намерени са:  3  рецепти"_s);
-        QCOMPARE(text(forms.Form18, u"NameDB"_s), u"ПИЛЕШКА супа"_s);
+        QCOMPARE(textOf(forms.Form18, u"Label1"_s), u"Намерени са:  3  рецепти"_s);
+        QCOMPARE(textOf(forms.Form18, u"NameDB"_s), u"ПИЛЕШКА супа"_s);
 
         // Closed and opened again on a text that finds nothing: the earlier list is still there.
         closeWindow(forms.Form18);
@@ -196,20 +194,20 @@ private slots:
         auto *picture = forms.Form18->findChild<shell::PictureBox *>(u"LoadImage"_s);
 
         select(forms.Form18, 2); // the second "Пиле с ориз" shows the first
-        QCOMPARE(text(forms.Form18, u"NameDB"_s), u"Пиле с ориз"_s);
-        QCOMPARE(text(forms.Form18, u"KaloriiDB"_s), u"450"_s);
-        QCOMPARE(text(forms.Form18, u"PorciiDB"_s), u"4"_s);
-        QCOMPARE(text(forms.Form18, u"ProductsDB"_s), u"пиле, ориз"_s);
-        QCOMPARE(text(forms.Form18, u"BurnDB"_s), u"задушава се"_s);
-        QCOMPARE(text(forms.Form18, u"Label2"_s), u"Кухня: Бърза Кухня - Ястия"_s);
+        QCOMPARE(textOf(forms.Form18, u"NameDB"_s), u"Пиле с ориз"_s);
+        QCOMPARE(textOf(forms.Form18, u"KaloriiDB"_s), u"450"_s);
+        QCOMPARE(textOf(forms.Form18, u"PorciiDB"_s), u"4"_s);
+        QCOMPARE(textOf(forms.Form18, u"ProductsDB"_s), u"пиле, ориз"_s);
+        QCOMPARE(textOf(forms.Form18, u"BurnDB"_s), u"задушава се"_s);
+        QCOMPARE(textOf(forms.Form18, u"Label2"_s), u"Кухня: Бърза Кухня - Ястия"_s);
         QVERIFY(picture->isVisibleTo(forms.Form18));
         QCOMPARE(picture->picture().size(), QSize(40, 30));
 
         select(forms.Form18, 1); // no picture, NULL texts
         QVERIFY(!picture->isVisibleTo(forms.Form18));
         QVERIFY(picture->picture().isEmpty());
-        QCOMPARE(text(forms.Form18, u"ProductsDB"_s), QString());
-        QCOMPARE(text(forms.Form18, u"Label2"_s), u"Кухня: Бърза Кухня - Супи"_s);
+        QCOMPARE(textOf(forms.Form18, u"ProductsDB"_s), QString());
+        QCOMPARE(textOf(forms.Form18, u"Label2"_s), u"Кухня: Бърза Кухня - Супи"_s);
 
         select(forms.Form18, 0);
         QVERIFY(picture->isVisibleTo(forms.Form18));
@@ -226,9 +224,9 @@ private slots:
         QCOMPARE(forms.Form19->geometry().center(), forms.Form1->geometry().center());
         QCOMPARE(items(forms.Form19), QStringList{u"Мусака"_s});
         select(forms.Form19, 0);
-        QCOMPARE(text(forms.Form19, u"KaloriiDB"_s), u"световна"_s);
-        QCOMPARE(text(forms.Form19, u"ProductsDB"_s), u"патладжан"_s);
-        QCOMPARE(text(forms.Form19, u"Label2"_s), u"Кухня: Международна Кухня - Гърция"_s);
+        QCOMPARE(textOf(forms.Form19, u"KaloriiDB"_s), u"световна"_s);
+        QCOMPARE(textOf(forms.Form19, u"ProductsDB"_s), u"патладжан"_s);
+        QCOMPARE(textOf(forms.Form19, u"Label2"_s), u"Кухня: Международна Кухня - Гърция"_s);
     }
 
     void detailsShowWhatTheFileHoldsNow()
@@ -237,13 +235,13 @@ private slots:
         yastovnik::Forms forms;
         search(forms, u"obk"_s, u"ориз"_s);
         // Calories and portions changed after start-up, as the calories dialog writes them.
-        fixture::RawDb(m_folder->path(recipes))
+        fixture::RawDb(folder().path(recipes))
             .exec(u"UPDATE kitchen SET Kalorii = '500', Porcii = '2' WHERE rowid = 1"_s);
         select(forms.Form18, 0);
-        QCOMPARE(text(forms.Form18, u"KaloriiDB"_s), u"500"_s);
-        QCOMPARE(text(forms.Form18, u"PorciiDB"_s), u"2"_s);
+        QCOMPARE(textOf(forms.Form18, u"KaloriiDB"_s), u"500"_s);
+        QCOMPARE(textOf(forms.Form18, u"PorciiDB"_s), u"2"_s);
         // The bar still counts the rows the table had at start-up.
-        fixture::insertRecipe(m_folder->path(recipes), u"kitchen"_s, {u"Нова"_s});
+        fixture::insertRecipe(folder().path(recipes), u"kitchen"_s, {u"Нова"_s});
         closeWindow(forms.Form18);
         search(forms, u"obk"_s, u"ориз"_s);
         QCOMPARE(forms.Form17->findChild<QProgressBar *>(u"ProgressBar"_s)->maximum(), 8);
@@ -271,7 +269,7 @@ private slots:
         closeWindow(results);
         QVERIFY(!results->isVisible());
         QCOMPARE(bar->value(), 0);
-        QCOMPARE(text(forms.Form17, u"SearchEdit"_s), u"Мусака"_s);
+        QCOMPARE(textOf(forms.Form17, u"SearchEdit"_s), u"Мусака"_s);
     }
 
     void emptyTextIsRefusedByEitherButton_data()
