@@ -237,7 +237,8 @@ std::optional<double> noteGrams(const QStringList &notes, double count)
         if (m.hasCaptured(u"to")) // a range counts as its middle
             grams = (grams + number(m.captured(u"to"))) / 2;
         grams *= unit == u"кг"_s || unit == u"л"_s ? 1000 : 1;
-        if (m.hasCaptured(u"each"))
+        static const QRegularExpression eachWord(u"всеки|всяка|всяко"_s);
+        if (m.hasCaptured(u"each") || note.contains(eachWord)) // "по 160 г", "около 1 кг всеки"
             grams *= count;
         return grams;
     }

@@ -86,6 +86,8 @@ private slots:
             << u"4 пилешки филета (около 600 г)"_s << 4.0 << u"брой"_s << 600.0 << u"пилешки филета"_s;
         QTest::newRow("weight of each")
             << u"2 консерви риба тон (по 160 г)"_s << 2.0 << u"брой"_s << 320.0 << u"консерви риба тон"_s;
+        QTest::newRow("weight of each, said after") << u"2 свински джолана (около 1 кг всеки)"_s << 2.0
+                                                    << u"брой"_s << 2000.0 << u"свински джолана"_s;
         QTest::newRow("weight of each, a range")
             << u"2 стека по 250–300 г"_s << 2.0 << u"брой"_s << 550.0 << u"стека по г"_s;
         QTest::newRow("a count inside")
