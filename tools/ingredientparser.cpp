@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace databuilder {
@@ -225,9 +227,9 @@ std::pair<QString, QStringList> withoutNotes(const QString &line)
 // "около 600 г" or "по 160 г" in a note: the grams (or millilitres, taken as grams) it states.
 std::optional<double> noteGrams(const QStringList &notes, double count)
 {
-    static const QRegularExpression weight(u"(?<each>по\\s+)?(?:около\\s+|общо\\s+)?(?<n>\\d+(?:[.,]\\d+)?)(?"
-                                           u":\\s*[-–]\\s*(?<to>\\d+(?:[.,]\\d+)?))?"
-                                           "\\s*(?<unit>кг|гр|г|мл|л)(?![а-я])"_s);
+    static const QRegularExpression weight(u"(?<each>по\\s+)?(?:около\\s+|общо\\s+)?"
+                                           u"(?<n>\\d+(?:[.,]\\d+)?)(?:\\s*[-–]\\s*(?<to>\\d+(?:[.,]\\d+)?))?"
+                                           u"\\s*(?<unit>кг|гр|г|мл|л)(?![а-я])"_s);
     for (const QString &note : notes) {
         const QRegularExpressionMatch m = weight.match(note);
         if (!m.hasMatch())
@@ -273,24 +275,23 @@ QStringList productWords(const QString &text)
 
 } // namespace
 
-QString unitOf(const QString &word)
-{
-    return unitSpellings().value(word.toLower()).unit;
-}
-
 QStringList wordsOf(const QString &text)
 {
     QStringList words;
     QString word;
-    const QString lower = text.toLower() + u' ';
-    for (const QChar ch : lower) {
-        if (ch.isLetter()) {
+    const QString lower = text.toLower();
+    for (qsizetype i = 0; i < lower.size(); ++i) {
+        const QChar ch = lower.at(i);
+        // A hyphen between letters joins one word: "кус-кус", "шам-фъстък".
+        const bool joins =
+            ch == u'-' && !word.isEmpty() && i + 1 < lower.size() && lower.at(i + 1).isLetter();
+        if (ch.isLetter() || joins)
             word += ch;
-        } else if (!word.isEmpty()) {
-            words.append(word);
-            word.clear();
-        }
+        else if (!word.isEmpty())
+            words.append(std::exchange(word, QString()));
     }
+    if (!word.isEmpty())
+        words.append(word);
     return words;
 }
 

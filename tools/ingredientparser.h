@@ -28,9 +28,6 @@ struct IngredientLine
 // Nothing for a blank line or a heading inside the products ("За соса:").
 std::optional<IngredientLine> parseIngredientLine(const QString &line);
 
-// The unit a word names ("глави" -> "глава", "с.л." -> "с.л."), or an empty string.
-QString unitOf(const QString &word);
-
 // The product's words of a text: lower case, letters only.
 QStringList wordsOf(const QString &text);
 

@@ -93,6 +93,7 @@ private slots:
         QTest::newRow("a count inside")
             << u"сок от 1/2 лимон"_s << 0.5 << u"брой"_s << -1.0 << u"сок от лимон"_s;
         QTest::newRow("a pinch") << u"щипка сол"_s << 1.0 << u"щипка"_s << -1.0 << u"сол"_s;
+        QTest::newRow("a hyphenated word") << u"1 ч.ч. кус-кус"_s << 1.0 << u"ч.ч."_s << -1.0 << u"кус-кус"_s;
         QTest::newRow("no quantity") << u"сол и черен пипер на вкус"_s << -1.0 << QString() << -1.0
                                      << u"сол и черен пипер на вкус"_s;
     }
