@@ -28,6 +28,11 @@ struct Recipe
     QString portions;
     std::optional<PictureDescription> picture;
     QString category;
+    // Where it was written, for the content checks: the file ("kitchen/x.txt"), its "== " line and
+    // the line of the first line of products.
+    QString file;
+    int line = 0;
+    int productsLine = 0;
 };
 
 struct EncyclopaediaEntry

@@ -21,6 +21,7 @@ struct RecipeReader::Draft
 {
     Recipe recipe;
     int line = 0;
+    int productsStart = 0; // the line below "-- Продукти"
     std::optional<QStringList> products;
     std::optional<QStringList> method;
     QStringList headersSeen;
@@ -71,6 +72,8 @@ void RecipeReader::read(const SourceFile &file, QList<Recipe> &recipes)
                 continue;
             }
             if (target) {
+                if (target == &draft->products)
+                    draft->productsStart = lineNo + 1;
                 target->emplace();
                 section = &target->value();
                 continue;
@@ -187,6 +190,11 @@ void RecipeReader::finish(const SourceFile &file, Draft &draft, QList<Recipe> &r
     if (!valid)
         return;
     recipe.products = sectionText(*draft.products);
+    recipe.file = file.path;
+    recipe.line = draft.line;
+    const auto firstProduct =
+        std::ranges::find_if(*draft.products, [](const QString &l) { return !l.trimmed().isEmpty(); });
+    recipe.productsLine = draft.productsStart + int(firstProduct - draft.products->begin());
     recipe.method = sectionText(*draft.method);
     recipes.append(recipe);
 }

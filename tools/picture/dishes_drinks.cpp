@@ -1,4 +1,4 @@
-// Drinks in glasses, seen from the side.
+// Drinks in glasses and preserves in jars, seen from the side.
 
 #include "dishes.h"
 #include "food.h"
@@ -211,6 +211,122 @@ void paintCocktail(Canvas &c)
         rimWheel(c, rim.at(-0.35, 1.0), 24, c.second);
     }
     lemonSlice(c, QPointF(cx + 125, 265), 22, 0.45, c.second);
+}
+
+void paintJar(Canvas &c)
+{
+    paintBackdrop(c, pickSurface(c, {Surface::Wood, Surface::Linen, Surface::Gingham}), 130);
+    const double cx = c.rng.range(170, 190), top = 70, bottom = 262, halfWidth = 78, neck = 58;
+    // The jar: a rounded body, a shoulder and a short neck under the lid.
+    QPainterPath jar;
+    jar.moveTo(cx - neck, top + 14);
+    jar.lineTo(cx - neck, top + 26);
+    jar.cubicTo(cx - halfWidth, top + 34, cx - halfWidth, top + 44, cx - halfWidth, top + 60);
+    jar.lineTo(cx - halfWidth, bottom - 18);
+    jar.quadTo(cx - halfWidth, bottom, cx - halfWidth + 18, bottom);
+    jar.lineTo(cx + halfWidth - 18, bottom);
+    jar.quadTo(cx + halfWidth, bottom, cx + halfWidth, bottom - 18);
+    jar.lineTo(cx + halfWidth, top + 60);
+    jar.cubicTo(cx + halfWidth, top + 44, cx + halfWidth, top + 34, cx + neck, top + 26);
+    jar.lineTo(cx + neck, top + 14);
+    jar.closeSubpath();
+    softShadow(c.p, jar, 10, 0.45, {14, 8});
+    c.p.fillPath(Ellipse{QPointF(cx + 46, bottom + 4), 70, 10}.path(), withAlpha(c.main, 0.25));
+    // The preserve, with fruit or vegetable pieces pressed against the glass.
+    const double level = top + 40;
+    QPainterPath below;
+    below.addRect(0, level, pictureWidth, pictureHeight);
+    const QPainterPath filling = jar.intersected(below);
+    liquidShading(c, filling, c.main);
+    mottle(c.p, filling, c.main, c.rng, 50, 4, 12, 0.15, 0.35);
+    c.p.save();
+    c.p.setClipPath(filling);
+    for (int i = 0; i < 16; ++i) {
+        const QPointF at(cx + c.rng.range(-halfWidth, halfWidth), c.rng.range(level + 10, bottom - 6));
+        const QPainterPath piece = blobPath(at, c.rng.range(12, 22), c.rng.range(9, 16), c.rng, 0.3, 8);
+        c.p.fillPath(piece, withAlpha(vary(c.second, c.rng, 0.1), 0.75));
+        gleam(c.p, at + QPointF(-4, -4), 6, 3, 0.3);
+    }
+    c.p.restore();
+    const Ellipse surface{QPointF(cx, level), halfWidth * 0.93, 8};
+    c.p.fillPath(surface.path(), shade(c.main, 0.2));
+    // A paper label with a line of handwriting.
+    const QRectF label(cx - halfWidth * 0.72, top + 120, halfWidth * 1.44, 58);
+    QPainterPath paper;
+    paper.addRoundedRect(label, 4, 4);
+    c.p.fillPath(paper, QColor(246, 238, 216));
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(QColor(60, 50, 90, 200), 1.8, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath writing;
+    writing.moveTo(label.left() + 14, label.center().y() + 2);
+    for (double x = label.left() + 14; x < label.right() - 16; x += 7)
+        writing.quadTo(x + 3.5, label.center().y() + (c.rng.chance(0.5) ? -9 : 7), x + 7,
+                       label.center().y() + c.rng.range(-1, 3));
+    c.p.drawPath(writing);
+    c.p.setPen(Qt::NoPen);
+    // The glass over it all.
+    c.p.fillPath(jar, QColor(255, 255, 255, 22));
+    c.p.setPen(QPen(QColor(255, 255, 255, 120), 9, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(QPointF(cx - halfWidth * 0.72, top + 66), QPointF(cx - halfWidth * 0.72, bottom - 24));
+    c.p.setPen(QPen(QColor(255, 255, 255, 70), 4, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(QPointF(cx + halfWidth * 0.74, top + 70), QPointF(cx + halfWidth * 0.74, bottom - 30));
+    c.p.setPen(QPen(QColor(255, 255, 255, 140), 1.8));
+    c.p.setBrush(Qt::NoBrush);
+    c.p.drawPath(jar);
+    c.p.setPen(Qt::NoPen);
+    // The lid: a checked cloth tied with string, or a metal cap.
+    const Ellipse lidTop{QPointF(cx, top + 8), neck + 6, 10};
+    if (c.rng.chance(0.5)) {
+        QPainterPath cloth;
+        cloth.moveTo(cx - neck - 22, top + 34);
+        cloth.quadTo(cx - neck - 10, top - 10, cx, top - 6);
+        cloth.quadTo(cx + neck + 10, top - 10, cx + neck + 22, top + 34);
+        for (double x = cx + neck + 22; x > cx - neck - 22; x -= 14)
+            cloth.quadTo(x - 7, top + 42, x - 14, top + 34);
+        cloth.closeSubpath();
+        softShadow(c.p, cloth, 4, 0.4, {2, 4});
+        const QColor check = c.rng.chance(0.5) ? QColor(186, 36, 38) : QColor(38, 78, 150);
+        c.p.fillPath(cloth, QColor(246, 240, 228));
+        c.p.save();
+        c.p.setClipPath(cloth);
+        for (double x = cx - neck - 24; x < cx + neck + 24; x += 16)
+            c.p.fillRect(QRectF(x, top - 12, 8, 60), withAlpha(check, 0.55));
+        for (double y = top - 12; y < top + 44; y += 16)
+            c.p.fillRect(QRectF(cx - neck - 24, y, 2 * neck + 48, 8), withAlpha(check, 0.55));
+        QLinearGradient fold(QPointF(cx - neck, 0), QPointF(cx + neck, 0));
+        fold.setColorAt(0, withAlpha(QColor(0, 0, 0), 0.1));
+        fold.setColorAt(0.35, withAlpha(QColor(255, 255, 255), 0.15));
+        fold.setColorAt(1, withAlpha(QColor(0, 0, 0), 0.3));
+        c.p.fillPath(cloth, fold);
+        c.p.restore();
+        c.p.setPen(QPen(QColor(214, 190, 140), 2.4));
+        c.p.drawLine(QPointF(cx - neck - 4, top + 24), QPointF(cx + neck + 4, top + 24));
+        c.p.setPen(Qt::NoPen);
+    } else {
+        QPainterPath cap;
+        cap.addRoundedRect(QRectF(cx - neck - 6, top, 2 * neck + 12, 24), 5, 5);
+        softShadow(c.p, cap, 4, 0.4, {2, 3});
+        const QColor metal = c.rng.chance(0.5) ? QColor(204, 170, 70) : QColor(190, 40, 40);
+        QLinearGradient shine(QPointF(cx - neck, 0), QPointF(cx + neck, 0));
+        shine.setColorAt(0, shade(metal, -0.3));
+        shine.setColorAt(0.3, shade(metal, 0.35));
+        shine.setColorAt(1, shade(metal, -0.45));
+        c.p.fillPath(cap, shine);
+        c.p.setPen(QPen(withAlpha(shade(metal, -0.5), 0.5), 1));
+        for (double x = cx - neck; x < cx + neck + 4; x += 5)
+            c.p.drawLine(QPointF(x, top + 4), QPointF(x, top + 22));
+        c.p.setPen(Qt::NoPen);
+        paintLit(c.p, lidTop.moved(0, -8).path(), shade(metal, 0.1), 0.3);
+    }
+    // A spoonful served in a small dish beside the jar.
+    const Ellipse dish{QPointF(cx + 150, 250), 54, 16};
+    softShadow(c.p, dish.path(), 4, 0.45, {3, 4});
+    c.p.fillPath(dish.moved(0, 5).path(), QColor(200, 196, 190));
+    paintLit(c.p, dish.path(), QColor(248, 246, 240), 0.1);
+    const QPainterPath served = blobPath(dish.centre, 30, 9, c.rng, 0.3, 8);
+    paintLit(c.p, served, c.main, 0.35);
+    chunk(c, dish.centre + QPointF(-6, -3), 8, c.second, 0.3);
+    gleam(c.p, dish.centre + QPointF(-8, -3), 8, 2, 0.6);
 }
 
 } // namespace databuilder::picture

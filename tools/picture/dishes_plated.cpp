@@ -1,4 +1,4 @@
-// Dishes served on a plate or in a pan: salad, pasta, rice, eggs and sandwiches.
+// Dishes served on a plate or in a pan: salad, pasta, rice, eggs, meatballs and sandwiches.
 
 #include "dishes.h"
 #include "food.h"
@@ -246,6 +246,50 @@ void paintOmelette(Canvas &c)
     }
     choppedHerbs(c, inside.path(), 50);
     pepper(c, inside.path(), 90);
+}
+
+void paintMeatballs(Canvas &c)
+{
+    paintSurface(c, pickSurface(c, {Surface::Wood, Surface::Linen, Surface::Gingham, Surface::Slate}));
+    const Ellipse well = plate(c, QPointF(200, 158), 185, 0.62);
+    // The side or sauce they lie on.
+    const QPainterPath bed =
+        blobPath(well.centre + QPointF(8, 6), well.rx * 0.86, well.ry * 0.8, c.rng, 0.2, 12);
+    softShadow(c.p, bed, 6, 0.35, {2, 4});
+    paintLit(c.p, bed, c.second, 0.25);
+    mottle(c.p, bed, shade(c.second, -0.15), c.rng, 60, 3, 9, 0.2, 0.45);
+    for (int i = 0; i < 5; ++i)
+        gleam(c.p, pointIn(bed, c.rng), 10, 3, 0.4);
+    // Meatballs heaped in two rows, the far ones first.
+    QList<QPointF> places;
+    const int count = c.rng.range(7, 10);
+    for (int i = 0; i < count; ++i) {
+        const double a = 6.2832 * i / count + c.rng.range(-0.2, 0.2);
+        places.append(well.centre + QPointF(std::cos(a) * well.rx * 0.56, std::sin(a) * well.ry * 0.5));
+    }
+    places.append(well.centre + QPointF(c.rng.range(-10, 10), -6));
+    std::ranges::sort(places, {}, &QPointF::y);
+    for (const QPointF &at : places) {
+        const double r = c.rng.range(29, 34);
+        const QPainterPath ball = blobPath(at, r, r * 0.86, c.rng, 0.12, 9);
+        softShadow(c.p, ball, r * 0.25, 0.55, {r * 0.12, r * 0.2});
+        paintLit(c.p, ball, vary(c.main, c.rng, 0.06), 0.55);
+        mottle(c.p, ball, shade(c.main, -0.35), c.rng, 26, 2, 6, 0.25, 0.55); // the crust
+        mottle(c.p, ball, shade(c.main, 0.2), c.rng, 10, 2, 5, 0.2, 0.4);
+        specks(c.p, ball, {QColor(50, 110, 40), QColor(240, 230, 210)}, c.rng, 14, 1.4); // herbs, onion
+        gleam(c.p, at + QPointF(-r * 0.3, -r * 0.4), r * 0.32, r * 0.16, 0.55);
+    }
+    // Sliced onion and parsley at the side.
+    const QPointF side = well.at(-0.5, 0.82);
+    c.p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 4; ++i) {
+        const QPointF at = side + QPointF(c.rng.range(-16, 16), c.rng.range(-8, 8));
+        c.p.setPen(QPen(QColor(222, 200, 226, 220), 2.4));
+        c.p.drawEllipse(at, c.rng.range(10, 15), c.rng.range(6, 9));
+    }
+    c.p.setPen(Qt::NoPen);
+    herbSprig(c, well.at(2.6, 0.85), 56, c.rng.range(-20, 20));
+    pepper(c, well.path(), 60);
 }
 
 void paintSandwich(Canvas &c)

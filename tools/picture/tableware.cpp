@@ -128,6 +128,35 @@ Ellipse bowl(Canvas &c, QPointF centre, double rx, double tilt, double depth)
     return {inner.centre + QPointF(0, inner.ry * 0.1), inner.rx * 0.95, inner.ry * 0.88};
 }
 
+Ellipse clayBowl(Canvas &c, QPointF centre, double rx, double tilt, double depth)
+{
+    const Ellipse rim{centre, rx, rx * tilt};
+    const QColor clay = vary(QColor(176, 92, 50), c.rng, 0.1);
+    const QPainterPath side = vesselSide(rim, depth, 0.6);
+    softShadow(c.p, side, rx * 0.1, 0.6, {rx * 0.06, rx * 0.07});
+    shadeSide(c.p, side, clay);
+    mottle(c.p, side, clay, c.rng, 180, 1.5, 5, 0.18, 0.25);
+    // A band of white slip below the rim, as village bowls have.
+    c.p.save();
+    c.p.setClipPath(side);
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(withAlpha(QColor(236, 222, 190), 0.65), rx * 0.035));
+    c.p.drawArc(rim.moved(0, depth * 0.3).rect(), 180 * 16, 180 * 16);
+    c.p.restore();
+    c.p.setPen(Qt::NoPen);
+    const QColor glaze = shade(clay, -0.15);
+    paintLit(c.p, rim.path(), shade(clay, 0.1), 0.2);
+    const Ellipse inner = rim.scaled(0.92);
+    QLinearGradient innerShade(inner.rect().topLeft(), inner.rect().bottomLeft());
+    innerShade.setColorAt(0, shade(glaze, -0.35));
+    innerShade.setColorAt(1, shade(glaze, 0.1));
+    c.p.fillPath(inner.path(), innerShade);
+    c.p.setPen(QPen(withAlpha(shade(clay, 0.45), 0.6), rx * 0.02, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawArc(rim.scaled(0.96).rect(), 200 * 16, 110 * 16);
+    c.p.setPen(Qt::NoPen);
+    return {inner.centre + QPointF(0, inner.ry * 0.12), inner.rx * 0.95, inner.ry * 0.86};
+}
+
 Ellipse clayPot(Canvas &c, QPointF centre, double rx, double tilt, double depth)
 {
     const Ellipse rim{centre, rx, rx * tilt};

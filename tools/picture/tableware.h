@@ -12,6 +12,8 @@ Ellipse plate(Canvas &c, QPointF centre, double rx, double tilt);
 Ellipse platter(Canvas &c, QPointF centre, double rx, double ry);
 // A deep bowl; depth is how far its side shows below the rim. Gives the top of the filling.
 Ellipse bowl(Canvas &c, QPointF centre, double rx, double tilt, double depth);
+// A wide clay bowl (паница), glazed inside and unglazed outside.
+Ellipse clayBowl(Canvas &c, QPointF centre, double rx, double tilt, double depth);
 // An unglazed clay pot with two ears and its lid leaning behind it.
 Ellipse clayPot(Canvas &c, QPointF centre, double rx, double tilt, double depth);
 // A black pan with its handle.
