@@ -14,8 +14,7 @@ namespace shell {
 
 // A control that, while bound, shows one column of its data source's current row and follows
 // the row as the cursor moves or the row changes; unbound, it shows nothing.
-template <typename Control>
-class DataBound : public Control
+template <typename Control> class DataBound : public Control
 {
 public:
     using Control::Control;
@@ -71,7 +70,8 @@ namespace shell {
 
 // A data-bound field that shows its column and cannot be typed into: a flat one-line edit, or a
 // frameless memo with a vertical scroll bar.
-template <typename Field> Field *addReadOnlyField(const QString &objectName, const QRect &rect, QWidget *parent)
+template <typename Field>
+Field *addReadOnlyField(const QString &objectName, const QRect &rect, QWidget *parent)
 {
     auto *field = new Field(parent);
     field->setObjectName(objectName);
