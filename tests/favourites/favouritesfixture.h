@@ -63,7 +63,7 @@ inline void click(QWidget *window, const QString &button)
 inline void pick(QWidget *main, int row)
 {
     QListWidget *names = list(main);
-    QVERIFY(row < names->count());
+    QVERIFY(row >= 0 && row < names->count());
     names->scrollToItem(names->item(row));
     QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
                       names->visualItemRect(names->item(row)).center());
