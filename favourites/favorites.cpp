@@ -278,7 +278,8 @@ void TForm1::withTableClosed(const std::function<void()> &work)
     try {
         work();
     } catch (...) {
-        // The window stays usable and shows what is stored; the work's error is the one to tell.
+        // The window stays usable and shows what is stored; should reading it fail too, both
+        // errors are told.
         shell::guarded([this] { reopenTable(); });
         throw;
     }
