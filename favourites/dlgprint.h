@@ -1,14 +1,16 @@
 #pragma once
 
-#include "browser/printpreview.h"
+#include "profile.h"
+
+#include "print/printpreview.h"
 
 namespace obichalnik {
 
 // The print preview, which keeps its scratch file "temp" when it closes.
-class TForm2 final : public browser::PrintPreview
+class TForm2 final : public print::PrintPreview
 {
 public:
-    TForm2() : PrintPreview(browser::printPreviewProfiles::obichalnik) {}
+    TForm2() : PrintPreview(profile.printPreview) {}
 };
 
 } // namespace obichalnik

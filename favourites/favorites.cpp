@@ -6,12 +6,12 @@
 #include "forms.h"
 #include "texts.h"
 
-#include "browser/printpreview.h"
-#include "browser/printtext.h"
+#include "artwork/favourites.h"
 #include "browser/recipelist.h"
+#include "print/printpreview.h"
+#include "print/printtext.h"
 #include "shell/appearance.h"
 #include "shell/artwidgets.h"
-#include "shell/artwork/favourites.h"
 #include "shell/cursors.h"
 #include "shell/dlgnastroiki.h"
 #include "shell/formparts.h"
@@ -317,9 +317,9 @@ void TForm1::N5Click()
 
 void TForm1::N7Click()
 {
-    browser::PrintPreview *preview = m_forms.Form2;
-    preview->setText(browser::printText({NameDB->text(), KaloriiDB->text(), PorciiDB->text(),
-                                         ProductsDB->toPlainText(), BurnDB->toPlainText()}));
+    print::PrintPreview *preview = m_forms.Form2;
+    preview->setText(print::printText({NameDB->text(), KaloriiDB->text(), PorciiDB->text(),
+                                       ProductsDB->toPlainText(), BurnDB->toPlainText()}));
     preview->showModalFrom(this);
 }
 

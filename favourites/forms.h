@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
-#include <vector>
+#include "shell/windowset.h"
 
 namespace shell {
-class FramelessWindow;
 class SettingsDialog;
 } // namespace shell
 
@@ -15,27 +13,17 @@ class TForm2;
 class TForm7;
 class TForm13;
 
-// The favourites program's windows, created once, in their fixed order, when the program starts;
-// creating the main window opens the favourites file, so a missing file fails here. The windows
-// live until the program ends and are destroyed in the reverse order.
-class Forms
+// The favourites program's windows, in the order they are created when the program starts.
+class Forms final : public shell::WindowSet
 {
 public:
     Forms();
-    ~Forms();
-    Forms(const Forms &) = delete;
-    Forms &operator=(const Forms &) = delete;
 
     TForm1 *Form1 = nullptr;
     shell::SettingsDialog *Form12 = nullptr;
     TForm7 *Form7 = nullptr;
     TForm13 *Form13 = nullptr;
     TForm2 *Form2 = nullptr;
-
-private:
-    template <typename Window, typename... Args> Window *create(Args &&...args);
-
-    std::vector<std::unique_ptr<shell::FramelessWindow>> m_windows; // in creation order
 };
 
 } // namespace obichalnik

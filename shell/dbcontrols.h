@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formparts.h"
+#include "guard.h"
 
 #include "store/datasource.h"
 
@@ -24,7 +25,9 @@ public:
         unbindQuietly();
         m_source = source;
         m_column = column;
-        m_connection = QObject::connect(source, &store::DataSource::dataChanged, this, [this] { refresh(); });
+        // A row that cannot be shown is reported like any failed handler; the control goes on.
+        m_connection = QObject::connect(source, &store::DataSource::dataChanged, this,
+                                        [this] { guarded([this] { refresh(); }); });
         refresh();
     }
     void unbind()
@@ -32,8 +35,6 @@ public:
         unbindQuietly();
         show(QString());
     }
-    bool isBound() const { return m_source != nullptr; }
-    QString column() const { return m_column; }
 
 private:
     void unbindQuietly()

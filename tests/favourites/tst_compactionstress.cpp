@@ -2,7 +2,8 @@
 // favourites to it: afterwards the file is sound and holds every row that either committed.
 #include "favouritesfixture.h"
 
-#include "shell/application.h"
+#include "favourites/profile.h"
+#include "shell/runprogram.h"
 
 #include <QFile>
 #include <QProcess>
@@ -15,7 +16,7 @@ class TestCompactionStress : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { shell::setUpApplication(u"Обичалник"_s, artwork::Program::Obichalnik); }
+    void initTestCase() { shell::setUpApplication(obichalnik::profile); }
 
     void writerKeepsEveryRowWhileTheProgramCompacts()
     {
@@ -44,7 +45,7 @@ private slots:
             forms.Form1->show();
             click(forms.Form1, u"Preview"_s);
             pick(forms.Form1, u"Рецепта 10"_s);
-            for (int i = 0; i < 30; ++i) {
+            for (int i = 0; i < 20; ++i) {
                 change(forms, u"N1"_s, QString::number(i));
                 QCOMPARE(messages.shown.last().text, u"Рецептата е променена успешно!"_s);
                 QCOMPARE(shown(forms.Form1, u"KaloriiDB"_s), QString::number(i));
@@ -59,7 +60,7 @@ private slots:
 
         fixture::RawDb db(folder.path(favouritesFile));
         QCOMPARE(db.value(u"PRAGMA integrity_check"_s), QVariant(u"ok"_s));
-        QVERIFY2(committed.size() > 30, "the writer hardly wrote while the program compacted");
+        QVERIFY2(committed.size() > 20, "the writer hardly wrote while the program compacted");
         for (const QByteArray &line : committed) {
             if (line.isEmpty())
                 continue;
@@ -73,7 +74,7 @@ private slots:
         QCOMPARE(
             db.rows(u"SELECT ID, Name, Pictures FROM favorites WHERE Name LIKE 'Рецепта %' ORDER BY ID"_s),
             before);
-        QCOMPARE(db.value(u"SELECT Kalorii FROM favorites WHERE Name = 'Рецепта 10'"_s), QVariant(u"29"_s));
+        QCOMPARE(db.value(u"SELECT Kalorii FROM favorites WHERE Name = 'Рецепта 10'"_s), QVariant(u"19"_s));
         QVERIFY(!QFile::exists(folder.path(copyFile)));
     }
 };

@@ -1,12 +1,14 @@
 #include "favouritesfixture.h"
 
 #include "favourites/dlgprint.h"
+#include "favourites/profile.h"
 #include "shell/appearance.h"
-#include "shell/application.h"
 #include "shell/dlgnastroiki.h"
-#include "shell/inifile.h"
 #include "shell/picturebox.h"
+#include "shell/runprogram.h"
+#include "shell/settingsfile.h"
 #include "store/errors.h"
+#include "text/inifile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,7 +67,7 @@ class TestFavourites : public QObject
     }
 
 private slots:
-    void initTestCase() { shell::setUpApplication(u"Обичалник"_s, artwork::Program::Obichalnik); }
+    void initTestCase() { shell::setUpApplication(obichalnik::profile); }
     void init() { m_folder = std::make_unique<fixture::ProgramFolder>(); }
     void cleanup() { m_folder.reset(); }
 
@@ -424,7 +426,7 @@ private slots:
 
     void settingsApplyOnActivation()
     {
-        shell::IniFile ini(shell::IniFile::programSettingsPath());
+        text::IniFile ini(shell::programSettingsPath());
         ini.writeString(u"Settings"_s, u"Font"_s, u"DejaVu Serif"_s);
         ini.writeInteger(u"Settings"_s, u"Color"_s, 255);
         ini.writeInteger(u"Settings"_s, u"ColorFont"_s, 0xFF0000);
