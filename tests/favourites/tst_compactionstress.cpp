@@ -20,7 +20,7 @@ private slots:
 
     void writerKeepsEveryRowWhileTheProgramCompacts()
     {
-        fixture::ProgramFolder folder;
+        fixture::ProgramFolder folder(obichalnik::profile);
         QList<fixture::Recipe> recipes;
         for (int i = 0; i < 40; ++i) {
             fixture::Recipe r;

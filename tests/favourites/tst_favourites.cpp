@@ -5,8 +5,6 @@
 #include "shell/appearance.h"
 #include "shell/dlgnastroiki.h"
 #include "shell/picturebox.h"
-#include "shell/runprogram.h"
-#include "shell/settingsfile.h"
 #include "store/errors.h"
 #include "text/inifile.h"
 
@@ -39,20 +37,22 @@ fixture::Recipe recipe(const QString &name, const QVariant &kuhnia = {}, const Q
 
 } // namespace
 
-class TestFavourites : public QObject
+class TestFavourites : public fixture::ProgramTest
 {
     Q_OBJECT
 
-    std::unique_ptr<fixture::ProgramFolder> m_folder;
+public:
+    TestFavourites() : ProgramTest(obichalnik::profile) {}
 
+private:
     // Every row of the file, ID first, pictures as bytes.
     QList<QList<QVariant>> rows()
     {
-        return fixture::RawDb(m_folder->path(favouritesFile)).rows(u"SELECT * FROM favorites ORDER BY ID"_s);
+        return fixture::RawDb(path(favouritesFile)).rows(u"SELECT * FROM favorites ORDER BY ID"_s);
     }
     QVariant stored(const QString &column, const QString &name)
     {
-        return fixture::RawDb(m_folder->path(favouritesFile))
+        return fixture::RawDb(path(favouritesFile))
             .value(u"SELECT %1 FROM favorites WHERE Name = ?"_s.arg(column), {name});
     }
     // Three favourites, written in another order than their names'.
@@ -63,13 +63,10 @@ class TestFavourites : public QObject
         fixture::Recipe pie = recipe(u"Ябълков пай"_s, u"Сладкарска Кухня - Сладкиши"_s,
                                      fixture::jpegBytes(30, 40, Qt::darkGreen));
         pie.porcii = u"8"_s;
-        writeFavourites(m_folder->path(), {tarator, recipe(u"Баница"_s), pie});
+        writeFavourites(folder().path(), {tarator, recipe(u"Баница"_s), pie});
     }
 
 private slots:
-    void initTestCase() { shell::setUpApplication(obichalnik::profile); }
-    void init() { m_folder = std::make_unique<fixture::ProgramFolder>(); }
-    void cleanup() { m_folder.reset(); }
 
     void windowsInTheirOrderAndPlaces_data()
     {
@@ -107,12 +104,12 @@ private slots:
 
     void missingFileEndsTheStart()
     {
-        QFile::remove(m_folder->path(favouritesFile));
+        QFile::remove(path(favouritesFile));
         try {
             obichalnik::Forms forms;
             QFAIL("the windows were created");
         } catch (const store::StoreError &e) {
-            QVERIFY2(e.message().contains(m_folder->path(favouritesFile)), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(path(favouritesFile)), qPrintable(e.message()));
         }
     }
 
@@ -220,7 +217,7 @@ private slots:
         QList<fixture::Recipe> recipes;
         for (const QString &name : names)
             recipes << recipe(name, QString(u"Кухня "_s + name), fixture::jpegBytes());
-        writeFavourites(m_folder->path(), recipes);
+        writeFavourites(folder().path(), recipes);
         fixture::ScriptedMessages scripted;
         scripted.answers.enqueue(yes);
         obichalnik::Forms forms;
@@ -231,9 +228,8 @@ private slots:
         menuItem(main, u"N9"_s)->trigger();
         QCOMPARE(scripted.shown, messages);
         QCOMPARE(listed(main), left);
-        QCOMPARE(
-            fixture::RawDb(m_folder->path(favouritesFile)).value(u"SELECT count(*) FROM favorites"_s).toInt(),
-            left.size());
+        QCOMPARE(fixture::RawDb(path(favouritesFile)).value(u"SELECT count(*) FROM favorites"_s).toInt(),
+                 left.size());
         if (!yes)
             return;
         QCOMPARE(shown(main, u"Label1"_s), u"Любими Рецепти  %1  рецепти"_s.arg(left.size()));
@@ -282,9 +278,9 @@ private slots:
                 r.kalorii = u"120"_s;
             recipes << r;
         }
-        writeFavourites(m_folder->path(), recipes);
-        fixture::RawDb(m_folder->path(favouritesFile)).exec(u"DELETE FROM favorites WHERE ID % 3 <> 1"_s);
-        const qint64 sizeBefore = QFileInfo(m_folder->path(favouritesFile)).size();
+        writeFavourites(folder().path(), recipes);
+        fixture::RawDb(path(favouritesFile)).exec(u"DELETE FROM favorites WHERE ID % 3 <> 1"_s);
+        const qint64 sizeBefore = QFileInfo(path(favouritesFile)).size();
         QList<QList<QVariant>> expected = rows();
 
         fixture::ScriptedMessages messages;
@@ -306,17 +302,15 @@ private slots:
 
         QCOMPARE(messages.shown, (QList<Shown>{question, changed}));
         QVERIFY(!dialog->isVisible());
-        QVERIFY(!QFileInfo::exists(m_folder->path(copyFile)));
-        QVERIFY2(QFileInfo(m_folder->path(favouritesFile)).size() < sizeBefore / 2,
-                 "the file was not compacted");
+        QVERIFY(!QFileInfo::exists(path(copyFile)));
+        QVERIFY2(QFileInfo(path(favouritesFile)).size() < sizeBefore / 2, "the file was not compacted");
         const int columnIndex = column == u"Kalorii"_s ? 4 : 5;
         for (QList<QVariant> &row : expected) {
             if (row[1] == name)
                 row[columnIndex] = stored;
         }
         QCOMPARE(rows(), expected);
-        QCOMPARE(fixture::RawDb(m_folder->path(favouritesFile)).value(u"PRAGMA integrity_check"_s),
-                 QVariant(u"ok"_s));
+        QCOMPARE(fixture::RawDb(path(favouritesFile)).value(u"PRAGMA integrity_check"_s), QVariant(u"ok"_s));
         // The window shows the changed recipe, and the list still agrees with the table.
         QCOMPARE(shown(main, u"NameDB"_s), name);
         QCOMPARE(shown(main, column == u"Kalorii"_s ? u"KaloriiDB"_s : u"PorciiDB"_s), stored.toString());
@@ -359,7 +353,7 @@ private slots:
     void leftoverCopyStopsTheCompaction()
     {
         writeThree();
-        QFile leftover(m_folder->path(copyFile));
+        QFile leftover(path(copyFile));
         QVERIFY(leftover.open(QIODevice::WriteOnly));
         leftover.write("left over");
         leftover.close();
@@ -374,8 +368,7 @@ private slots:
         QCOMPARE(messages.shown.size(), 2);
         QCOMPARE(messages.shown[0], question);
         QCOMPARE(messages.shown[1].kind, Kind::Error);
-        QVERIFY2(messages.shown[1].text.contains(m_folder->path(copyFile)),
-                 qPrintable(messages.shown[1].text));
+        QVERIFY2(messages.shown[1].text.contains(path(copyFile)), qPrintable(messages.shown[1].text));
         QVERIFY(forms.Form7->isVisible());
         QCOMPARE(stored(u"Kalorii"_s, u"Таратор"_s), QVariant(u"99"_s));
         QVERIFY(leftover.open(QIODevice::ReadOnly));
@@ -426,7 +419,7 @@ private slots:
 
     void settingsApplyOnActivation()
     {
-        text::IniFile ini(shell::programSettingsPath());
+        text::IniFile ini(folder().settingsFile());
         ini.writeString(u"Settings"_s, u"Font"_s, u"DejaVu Serif"_s);
         ini.writeInteger(u"Settings"_s, u"Color"_s, 255);
         ini.writeInteger(u"Settings"_s, u"ColorFont"_s, 0xFF0000);
