@@ -6,6 +6,7 @@
 # error while the window goes on; a missing favourites file stops the start.
 set -uo pipefail
 bin=$1
+# shellcheck source=tests/e2e/lib.sh
 . "$(dirname "$0")/../e2e/lib.sh"
 new_work "$bin"
 q() { sqlite3 Data/kitchen_favorites.rec "$@"; }
@@ -37,13 +38,13 @@ on() {
 
 # The cookbook's fast cuisine, breakfasts listed.
 "$bin/yastovnik" 2>"$work/stderr" &
-pids+=($!)
+pids+=("$!")
 main=$(wait_window 'Ястовник') || fail "no cookbook window"
 click "$main" 504 412
 obichalnik=$(wait_window 'Обичалник') || fail "the favourites hot spot did not start the favourites program"
-pids+=($(xdotool getwindowpid "$obichalnik"))
+pids+=("$(xdotool getwindowpid "$obichalnik")")
 geometry "$obichalnik"
-[ "$WIDTH" = 880 ] && [ "$HEIGHT" = 554 ] || fail "the favourites window is ${WIDTH}x$HEIGHT"
+[ "${WIDTH}x$HEIGHT" = 880x554 ] || fail "the favourites window is ${WIDTH}x$HEIGHT"
 xprop -id "$obichalnik" _MOTIF_WM_HINTS | grep -q '= 0x2, 0x[0-9a-f]*, 0x0,' || fail "the favourites window has a frame"
 
 on "$main" 124 502
@@ -69,7 +70,7 @@ geometry "$obichalnik"
 xdotool mousemove $((X + 100)) $((Y + 32)) sleep 0.1 click 3 sleep 0.4 key Down Return
 dialog=$(wait_window 'Дабави Калории') || fail "no calories dialog"
 geometry "$dialog"
-[ "$WIDTH" = 285 ] && [ "$HEIGHT" = 121 ] || fail "the calories dialog is ${WIDTH}x$HEIGHT"
+[ "${WIDTH}x$HEIGHT" = 285x121 ] || fail "the calories dialog is ${WIDTH}x$HEIGHT"
 click "$dialog" 140 53
 xdotool key ctrl+a
 xdotool type --delay 40 '555 kcal'
@@ -115,7 +116,7 @@ for _ in $(seq 50); do xdotool search --onlyvisible --name '^Обичалник$
 mv Data/kitchen_favorites.rec Data/moved.rec
 "$bin/obichalnik" 2>"$work/obichalnik.err" &
 app=$!
-pids+=($app)
+pids+=("$app")
 for _ in $(seq 100); do grep -q "kitchen_favorites.rec" "$work/obichalnik.err" && break; sleep 0.1; done
 grep -q "$work/Data/kitchen_favorites.rec" "$work/obichalnik.err" || fail "no message naming the file: $(cat "$work/obichalnik.err")"
 sleep 0.3
