@@ -51,7 +51,7 @@ SettingsDialog::SettingsDialog(const ProgramProfile &program, QWidget *parent)
     : FramelessWindow(program.settingsDialog.clientSize, texts::settingsTitle, parent), m_program(program)
 {
     const SettingsDialogLayout &layout = program.settingsDialog;
-    setObjectName(u"TForm2"_s);
+    setObjectName(layout.windowClass);
     addBackground();
     connect(addCloseButton(QPoint(width() - 19, 3)), &QAbstractButton::clicked, this, &QWidget::close);
 

@@ -13,6 +13,7 @@ namespace shell {
 // How one program's settings dialog differs from the others'; they all behave the same.
 struct SettingsDialogLayout
 {
+    QString windowClass = QStringLiteral("TForm2");
     // The buttons' object names.
     QString cancelButton;
     QString defaultsButton;

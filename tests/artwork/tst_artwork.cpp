@@ -1,4 +1,5 @@
 #include "artwork/artwork.h"
+#include "artwork/favourites.h"
 
 #include <QPainter>
 #include <QTest>
@@ -123,6 +124,7 @@ void TestArtwork::icons_data()
     QTest::newRow("minimise glyph") << artwork::glyph(artwork::Glyph::Minimise) << QSize(15, 15);
     for (int i = 0; i < artwork::menuImageCount; ++i)
         QTest::addRow("menu image %d", i) << artwork::menuImage(i) << QSize(16, 16);
+    QTest::newRow("remove recipe image") << artwork::removeRecipeImage() << QSize(16, 16);
     for (int i = 0; i < artwork::flagCount; ++i)
         QTest::addRow("flag %d", i) << artwork::flag(i) << QSize(16, 16);
     const std::pair<artwork::Program, const char *> programs[] = {
