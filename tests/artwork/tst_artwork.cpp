@@ -1,4 +1,5 @@
 #include "artwork.h"
+#include "recipeactions.h"
 
 #include <QPainter>
 #include <QTest>
@@ -125,6 +126,10 @@ void TestArtwork::icons_data()
         QTest::addRow("menu image %d", i) << artwork::menuImage(i) << QSize(16, 16);
     for (int i = 0; i < artwork::flagCount; ++i)
         QTest::addRow("flag %d", i) << artwork::flag(i) << QSize(16, 16);
+    QTest::newRow("change recipe") << artwork::recipeActionImage(artwork::RecipeAction::Change)
+                                   << QSize(16, 16);
+    QTest::newRow("remove recipe") << artwork::recipeActionImage(artwork::RecipeAction::Remove)
+                                   << QSize(16, 16);
     const std::pair<artwork::Program, const char *> programs[] = {
         {artwork::Program::Yastovnik, "yastovnik"},
         {artwork::Program::Goshtavnik, "goshtavnik"},
