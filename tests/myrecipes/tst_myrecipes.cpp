@@ -535,6 +535,33 @@ private slots:
         QCOMPARE(listed(main), (QStringList{changed && yes ? u"Бял боб"_s : u"Боб"_s, u"Кебап"_s}));
     }
 
+    // Another program removed the recipe while the dialog was open: the write fails with the
+    // store's words, the list stays as it was and the dialog stays open; No has nothing to put back.
+    void failedWriteShowsTheStoresError()
+    {
+        fixture::ScriptedMessages messages;
+        const qint64 id = insert(ownRecipe(u"Боб"_s));
+        insert(ownRecipe(u"Леща"_s));
+        auto forms = start();
+        clickButton(forms->Form1, u"Preview"_s);
+        pick(forms->Form1, 0);
+        item(forms->Form1, u"N5"_s)->trigger();
+        fixture::RawDb(ownFile).exec(u"DELETE FROM \"Моите Рецепти\" WHERE ID = ?"_s, {id});
+        typeInto(forms->Form4, u"KaloriiDB"_s, u"5"_s);
+        fixture::clickSpot(forms->Form4, u"Image2"_s);
+        QCOMPARE(messages.shown,
+                 (QList<Shown>{{Kind::Error, u"Row cannot be located for updating. Some values may "
+                                             u"have been changed since it was last read."_s}}));
+        QVERIFY(forms->Form4->isVisible());
+        QCOMPARE(list(forms->Form1)->currentRow(), 0);
+
+        messages.answers.enqueue(false);
+        forms->Form4->findChild<QToolButton *>(u"BitBtn1"_s)->click();
+        QCOMPARE(messages.texts().mid(1),
+                 (QStringList{u"Потвърждавате ли промяната?"_s, u"Рецептата не е променена!"_s}));
+        QCOMPARE(storedNames(), QStringList{u"Леща"_s});
+    }
+
     void previewPrintsTheShownFields()
     {
         fixture::Recipe recipe = ownRecipe(u"Боб"_s, u"200"_s, QVariant());
