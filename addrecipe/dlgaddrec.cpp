@@ -2,26 +2,22 @@
 
 #include "texts.h"
 
-#include "shell/formparts.h"
 #include "shell/appearance.h"
 #include "shell/artwidgets.h"
 #include "shell/cursors.h"
 #include "shell/dialogs.h"
+#include "shell/formparts.h"
 #include "shell/guard.h"
 #include "shell/messages.h"
 #include "shell/picturebox.h"
 #include "shell/picturefield.h"
-#include "shell/texts.h"
 #include "store/names.h"
+#include "text/readfile.h"
 
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-
-#include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -57,16 +53,6 @@ const QList<shell::Caption> &captions()
         {shell::captionLeftOf(layout::NameListBox), texts::addedList, LabelStyle::VerticalDown},
     };
     return list;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            shell::texts::cannotOpenFile.arg(QFileInfo(path).absoluteFilePath(), file.errorString())
-                .toStdString());
-    return file.readAll();
 }
 
 } // namespace
@@ -134,7 +120,7 @@ void AddRecipeWindow::AddPicClick()
         return;
     // Chosen even when it cannot be shown: adding the recipe stores the file as it is.
     m_picturePath = path;
-    LoadImage->setPicture(shell::JpegPicture::fromBytes(readFile(path)));
+    LoadImage->setPicture(shell::JpegPicture::fromBytes(text::readFile(path)));
     LoadImage->show();
 }
 

@@ -4,10 +4,12 @@
 #include "timing.h"
 
 #include "browser/cuisinewindow.h"
-#include "shell/application.h"
 #include "shell/artwidgets.h"
-#include "shell/inifile.h"
-#include "shell/yastovnik/forms.h"
+#include "shell/runprogram.h"
+#include "shell/settingsfile.h"
+#include "text/inifile.h"
+#include "yastovnik/forms.h"
+#include "yastovnik/profile.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -79,7 +81,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik);
+    shell::setUpApplication(yastovnik::profile);
     QTemporaryDir scratch;
     QString base = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (base.isEmpty()) {
@@ -89,7 +91,7 @@ int main(int argc, char *argv[])
             return 1;
     }
     QDir::setCurrent(base);
-    shell::IniFile::setProgramSettingsPath(scratch.filePath(u"yastovnik.ini"_s));
+    shell::setProgramSettingsPath(scratch.filePath(u"yastovnik.ini"_s));
 
     yastovnik::Forms forms;
     struct Choice

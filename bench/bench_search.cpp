@@ -5,12 +5,13 @@
 
 #include "timing.h"
 
-#include "search/dlgfind1.h"
-#include "search/dlgsearch.h"
-#include "shell/application.h"
 #include "shell/artwidgets.h"
 #include "shell/messages.h"
+#include "shell/runprogram.h"
 #include "store/collation.h"
+#include "yastovnik/dlgfind1.h"
+#include "yastovnik/dlgsearch.h"
+#include "yastovnik/profile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -79,7 +80,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: bench_search <working folder of the full-size base>\n");
         return 2;
     }
-    shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik);
+    shell::setUpApplication(yastovnik::profile);
     SilentMessages messages;
     shell::messages::setService(&messages);
 
@@ -105,10 +106,12 @@ int main(int argc, char **argv)
         const double query = medianMs([&] { direct.run(text); }, runs);
         const double engine = medianMs([&] { builtin.run(text); }, runs);
         // The search and then a pick of the first name found, with its picture.
-        const double withSelect = medianMs([&] {
-            find->click();
-            list->setCurrentRow(0);
-        }, runs);
+        const double withSelect = medianMs(
+            [&] {
+                find->click();
+                list->setCurrentRow(0);
+            },
+            runs);
         windowTotal += window;
         directTotal += query;
         std::printf("%-8s %6d %10.2f %10.2f %10.2f %8.2f %10.2f\n", qPrintable(text.left(8)), found, window,

@@ -22,12 +22,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString recipes = u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Data\\kitchen_recepies.rec;Persist Security Info=False"_s;
+const QString recipes =
+    u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Data\\kitchen_recepies.rec;Persist Security Info=False"_s;
 const QString category = u"Сладкарска Кухня - Сладкиши"_s; // the largest general category
 
 void report(const char *what, double store, double direct)
 {
-    std::printf("%-44s store %8.2f ms   SQLite %8.2f ms   ratio %5.2f\n", what, store, direct, store / direct);
+    std::printf("%-44s store %8.2f ms   SQLite %8.2f ms   ratio %5.2f\n", what, store, direct,
+                store / direct);
 }
 
 // Direct SQLite, as a program without our store would read the same results.
@@ -40,15 +42,16 @@ struct Direct
         sqlite3_open_v2("Data/kitchen_recepies.rec", &db, SQLITE_OPEN_READWRITE, nullptr);
         UErrorCode status = U_ZERO_ERROR;
         collator.reset(icu::Collator::createInstance(icu::Locale("bg"), status));
-        sqlite3_create_collation(db, "bg", SQLITE_UTF16, collator.get(), [](void *c, int la, const void *a, int lb, const void *b) {
-            UErrorCode s = U_ZERO_ERROR;
-            return int(static_cast<icu::Collator *>(c)->compare(static_cast<const UChar *>(a), la / 2,
-                                                                static_cast<const UChar *>(b), lb / 2, s));
-        });
+        sqlite3_create_collation(
+            db, "bg", SQLITE_UTF16, collator.get(),
+            [](void *c, int la, const void *a, int lb, const void *b) {
+                UErrorCode s = U_ZERO_ERROR;
+                return int(static_cast<icu::Collator *>(c)->compare(
+                    static_cast<const UChar *>(a), la / 2, static_cast<const UChar *>(b), lb / 2, s));
+            });
     }
     ~Direct() { sqlite3_close(db); }
-    template <typename Row>
-    void each(const char *sql, const QString &bind, Row &&row)
+    template <typename Row> void each(const char *sql, const QString &bind, Row &&row)
     {
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
@@ -60,7 +63,8 @@ struct Direct
     }
     static QString text(sqlite3_stmt *st, int i)
     {
-        return QString(static_cast<const QChar *>(sqlite3_column_text16(st, i)), sqlite3_column_bytes16(st, i) / 2);
+        return QString(static_cast<const QChar *>(sqlite3_column_text16(st, i)),
+                       sqlite3_column_bytes16(st, i) / 2);
     }
 };
 
@@ -90,10 +94,11 @@ int main(int argc, char **argv)
     const double openDirect = medianMs([&] {
         Direct fresh;
         QList<QStringList> rows;
-        fresh.each("SELECT ID, Name, Products, Burn, Kalorii, Porcii, Pictures IS NULL, Kuhnia FROM kitchen", {}, [&](sqlite3_stmt *st) {
-            rows.append({Direct::text(st, 1), Direct::text(st, 2), Direct::text(st, 3), Direct::text(st, 4), Direct::text(st, 5),
-                         Direct::text(st, 7)});
-        });
+        fresh.each("SELECT ID, Name, Products, Burn, Kalorii, Porcii, Pictures IS NULL, Kuhnia FROM kitchen",
+                   {}, [&](sqlite3_stmt *st) {
+                       rows.append({Direct::text(st, 1), Direct::text(st, 2), Direct::text(st, 3),
+                                    Direct::text(st, 4), Direct::text(st, 5), Direct::text(st, 7)});
+                   });
     });
     report("open kitchen (snapshot of 2224 rows)", openStore, openDirect);
 
@@ -138,24 +143,28 @@ int main(int argc, char **argv)
     const double pickStore = medianMs([&] {
         table.moveTo(position);
         QStringList fields;
-        for (const QString &c : {store::names::Name, store::names::Kalorii, store::names::Porcii, store::names::Products, store::names::Burn})
+        for (const QString &c : {store::names::Name, store::names::Kalorii, store::names::Porcii,
+                                 store::names::Products, store::names::Burn})
             fields << table.fieldByName(c).text();
-        const shell::JpegPicture picture = shell::JpegPicture::fromBytes(table.fieldByName(u"Pictures"_s).bytes());
+        const shell::JpegPicture picture =
+            shell::JpegPicture::fromBytes(table.fieldByName(u"Pictures"_s).bytes());
         picture.decode();
     });
     const double pickDirect = medianMs([&] {
         sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(direct.db,
-                           "SELECT Name, Kalorii, Porcii, Products, Burn, Pictures FROM kitchen WHERE Kuhnia = ?1 "
-                           "ORDER BY Name COLLATE bg LIMIT 1 OFFSET ?2",
-                           -1, &st, nullptr);
+        sqlite3_prepare_v2(
+            direct.db,
+            "SELECT Name, Kalorii, Porcii, Products, Burn, Pictures FROM kitchen WHERE Kuhnia = ?1 "
+            "ORDER BY Name COLLATE bg LIMIT 1 OFFSET ?2",
+            -1, &st, nullptr);
         sqlite3_bind_text16(st, 1, category.utf16(), int(category.size() * 2), SQLITE_TRANSIENT);
         sqlite3_bind_int(st, 2, position);
         if (sqlite3_step(st) == SQLITE_ROW) {
             QStringList fields;
             for (int i = 0; i < 5; ++i)
                 fields << Direct::text(st, i);
-            const QByteArray bytes(static_cast<const char *>(sqlite3_column_blob(st, 5)), sqlite3_column_bytes(st, 5));
+            const QByteArray bytes(static_cast<const char *>(sqlite3_column_blob(st, 5)),
+                                   sqlite3_column_bytes(st, 5));
             shell::JpegPicture::fromBytes(bytes).decode();
         }
         sqlite3_finalize(st);

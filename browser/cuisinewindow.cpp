@@ -4,18 +4,17 @@
 #include "cuisineartwork.h"
 #include "cuisinelayout.h"
 #include "favourites.h"
-#include "printpreview.h"
-#include "printtext.h"
 #include "recipelist.h"
 #include "texts.h"
 
+#include "print/printpreview.h"
+#include "print/printtext.h"
 #include "shell/appearance.h"
 #include "shell/artwidgets.h"
 #include "shell/cursors.h"
 #include "shell/guard.h"
 #include "shell/picturebox.h"
 #include "shell/picturefield.h"
-#include "shell/yastovnik/texts.h"
 #include "store/names.h"
 
 #include <QCloseEvent>
@@ -61,8 +60,7 @@ void setCursorOn(QAbstractScrollArea *control, shell::CursorId id)
 } // namespace
 
 CuisineWindow::CuisineWindow(const CuisineEntry &entry, const CuisineLinks &links)
-    : shell::FramelessWindow(layout::client,
-                             yastovnik::texts::programName + texts::titleSeparator + entry.title),
+    : shell::FramelessWindow(layout::client, links.programName + texts::titleSeparator + entry.title),
       m_entry(entry), m_links(links),
       m_table(entry.table == RecipeTable::Kitchen ? links.kitchen : links.nationals),
       m_source(entry.table == RecipeTable::Kitchen ? links.kitchenSource : links.nationalsSource)
@@ -343,9 +341,9 @@ void CuisineWindow::N7Click()
 
 void CuisineWindow::N9Click()
 {
-    PrintPreview *preview = m_links.preview();
-    preview->setText(printText({NameDB->text(), KaloriiDB->text(), PorciiDB->text(),
-                                ProductsDB->toPlainText(), BurnDB->toPlainText()}));
+    print::PrintPreview *preview = m_links.preview();
+    preview->setText(print::printText({NameDB->text(), KaloriiDB->text(), PorciiDB->text(),
+                                       ProductsDB->toPlainText(), BurnDB->toPlainText()}));
     preview->showModalFrom(this);
 }
 

@@ -14,6 +14,10 @@ class QComboBox;
 class QLabel;
 class QMenu;
 
+namespace print {
+class PrintPreview;
+}
+
 namespace shell {
 class PictureBox;
 }
@@ -21,13 +25,14 @@ class PictureBox;
 namespace browser {
 
 class AmountDialog;
-class PrintPreview;
 class RecipeList;
 
-// What a cuisine window uses of its program: the main window's shared tables and data sources,
-// and the windows that its menu opens (looked up when needed: they are created after it).
+// What a cuisine window uses of its program: its name (the title's start), the main window's
+// shared tables and data sources, and the windows that its menu opens (looked up when needed:
+// they are created after it).
 struct CuisineLinks
 {
+    QString programName;
     store::Table &kitchen;
     store::DataSource &kitchenSource;
     store::Table &nationals;
@@ -37,7 +42,7 @@ struct CuisineLinks
     std::function<shell::FramelessWindow *()> settings;
     std::function<AmountDialog *()> calories;
     std::function<AmountDialog *()> portions;
-    std::function<PrintPreview *()> preview;
+    std::function<print::PrintPreview *()> preview;
 };
 
 // A cuisine window: lists the recipes of one category of its cuisine, sorted by name, and shows

@@ -41,17 +41,4 @@ inline const QString recipeNotChanged = u"Рецептата не е проме�
 inline const QString favouriteExists = u"Рецепта с такова име вече съществува!"_s;
 inline const QString favouriteAdded = u"Рецептата е добавена успешно !!!"_s;
 
-// The print preview and its text.
-inline const QString previewTitle = u"Преглед и Отпечатване"_s;
-inline const QString print = u"Отпечатване"_s;
-inline const QString nameHeading = u"Наименование на рецептата:"_s;
-inline const QString caloriesHeading = u"Калории:"_s;
-inline const QString portionsHeading = u"Порции:"_s;
-inline const QString productsHeading = u"Продукти:"_s;
-inline const QString methodHeading = u"Начин на приготвяне:"_s;
-inline const QString scratchFile = u"temp"_s;
-inline const QString noDefaultPrinter = u"There is no default printer currently selected"_s;
-inline const QString printerFailed = u"Printing failed: the printer did not accept the document"_s;
-inline const QString cannotCreateFile = u"Cannot create file \"%1\". %2"_s;
-
 } // namespace browser::texts

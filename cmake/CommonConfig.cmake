@@ -1,5 +1,7 @@
 # One place for the language level, warnings and Qt hygiene; every target links it.
 add_library(cookbook_common INTERFACE)
+# Headers are included by their folder: "store/table.h".
+target_include_directories(cookbook_common INTERFACE ${CMAKE_CURRENT_LIST_DIR}/..)
 target_compile_features(cookbook_common INTERFACE cxx_std_20)
 target_compile_options(cookbook_common INTERFACE
   -Wall -Wextra -pedantic -Wold-style-cast -Wnon-virtual-dtor)

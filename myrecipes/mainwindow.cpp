@@ -1,16 +1,16 @@
 #include "mainwindow.h"
 
 #include "dlgchange.h"
+#include "dlgprint.h"
 #include "forms.h"
 #include "texts.h"
 #include "tform3.h"
 
-#include "browser/printpreview.h"
-#include "browser/printtext.h"
+#include "artwork/recipeactions.h"
 #include "browser/recipelist.h"
+#include "print/printtext.h"
 #include "shell/appearance.h"
 #include "shell/artwidgets.h"
-#include "shell/artwork/recipeactions.h"
 #include "shell/cursors.h"
 #include "shell/dlgnastroiki.h"
 #include "shell/formparts.h"
@@ -288,9 +288,9 @@ void TForm1::N1Click()
 
 void TForm1::N7Click()
 {
-    browser::PrintPreview *preview = m_forms.Form5;
-    preview->setText(browser::printText({NameDB->text(), KaloriiDB->text(), PorciiDB->text(),
-                                         ProductsDB->toPlainText(), BurnDB->toPlainText()}));
+    TForm5 *preview = m_forms.Form5;
+    preview->setText(print::printText({NameDB->text(), KaloriiDB->text(), PorciiDB->text(),
+                                       ProductsDB->toPlainText(), BurnDB->toPlainText()}));
     preview->showModalFrom(this);
 }
 

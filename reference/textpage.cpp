@@ -22,7 +22,7 @@ TextPage::TextPage(const QString &objectName, const QString &file, TextFormat fo
 
 void TextPage::readFile()
 {
-    const TextFileContent content = readTextFile(m_file);
+    const text::TextFileContent content = text::readTextFile(m_file);
     showText(content, m_format, *document());
     moveCursor(QTextCursor::Start);
 }

@@ -1,16 +1,15 @@
 #include "resultswindow.h"
 
-#include "dlgsearch.h"
+#include "searchdialog.h"
 #include "texts.h"
 
-#include "shell/formparts.h"
 #include "shell/appearance.h"
 #include "shell/artwidgets.h"
+#include "shell/formparts.h"
 #include "shell/guard.h"
 #include "shell/messages.h"
 #include "shell/picturebox.h"
 #include "shell/picturefield.h"
-#include "shell/yastovnik/texts.h"
 #include "store/names.h"
 
 #include <QCloseEvent>
@@ -59,10 +58,10 @@ const QList<shell::Caption> &captions()
 
 } // namespace
 
-SearchResultsWindow::SearchResultsWindow(const ResultsScope &scope, const yastovnik::TForm17 &dialog)
-    : shell::FramelessWindow(QSize(915, 525), yastovnik::texts::programName + u" - "_s + scope.subject),
-      m_scope(scope), m_dialog(dialog), FindConnection(yastovnik::texts::recipesConnection),
-      DataTable(&FindConnection), Select(&FindConnection), SelectByData(&FindConnection)
+SearchResultsWindow::SearchResultsWindow(const ResultsScope &scope, const SearchDialog &dialog)
+    : shell::FramelessWindow(QSize(915, 525), scope.programName + u" - "_s + scope.subject), m_scope(scope),
+      m_dialog(dialog), FindConnection(scope.connection), DataTable(&FindConnection), Select(&FindConnection),
+      SelectByData(&FindConnection)
 {
     setObjectName(scope.objectName);
     DataTable.setTableName(scope.table);

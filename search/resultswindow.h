@@ -14,18 +14,18 @@ namespace shell {
 class PictureBox;
 }
 
-namespace yastovnik {
-class TForm17;
-}
-
 namespace search {
 
-// What sets one results window apart from the other.
+class SearchDialog;
+
+// What sets one results window apart from the other, and what it takes from its program.
 struct ResultsScope
 {
     QString objectName;
-    QString table;   // the table searched and shown
-    QString subject; // the title's words after the program's name
+    QString table;       // the table searched and shown
+    QString subject;     // the title's words after the program's name
+    QString programName; // the title's start
+    QString connection;  // the store that holds the table
 };
 
 // A results window: finds the recipes of one table whose names contain a text, lists them, and
@@ -34,7 +34,7 @@ class SearchResultsWindow : public shell::FramelessWindow
 {
     Q_OBJECT
 public:
-    SearchResultsWindow(const ResultsScope &scope, const yastovnik::TForm17 &dialog);
+    SearchResultsWindow(const ResultsScope &scope, const SearchDialog &dialog);
 
     // The table's row count as the program found it at start-up.
     int startUpRowCount() const { return DataTable.recordCount(); }
@@ -54,7 +54,7 @@ private:
     void runSearch(const QString &text);
 
     const ResultsScope m_scope;
-    const yastovnik::TForm17 &m_dialog;
+    const SearchDialog &m_dialog;
 
     store::Connection FindConnection;
     store::Table DataTable;

@@ -35,12 +35,16 @@ struct AppearanceSettings
 
 // Each kind of window reads the settings with its own defaults.
 namespace appearance {
-inline const AppearanceSettings settingsDialog{QStringLiteral("MS Sans Serif"), colours::windowText, colours::light3D};
+inline const AppearanceSettings settingsDialog{QStringLiteral("MS Sans Serif"), colours::windowText,
+                                               colours::light3D};
 inline const AppearanceSettings searchDialog = settingsDialog;
-inline const AppearanceSettings recipeWindow{QStringLiteral("Comic Sans MS"), colours::black, colours::gradientInactiveCaption};
-inline const AppearanceSettings plainRecipeWindow{QStringLiteral("MS Sans Serif"), colours::black, colours::gradientInactiveCaption};
+inline const AppearanceSettings recipeWindow{QStringLiteral("Comic Sans MS"), colours::black,
+                                             colours::gradientInactiveCaption};
+inline const AppearanceSettings plainRecipeWindow{QStringLiteral("MS Sans Serif"), colours::black,
+                                                  colours::gradientInactiveCaption};
 // The defaults that the settings dialog's Default button puts into the preview.
-inline const AppearanceSettings dialogDefaults{QStringLiteral("MS Sans Serif"), colours::black, colours::gradientInactiveCaption};
+inline const AppearanceSettings dialogDefaults{QStringLiteral("MS Sans Serif"), colours::black,
+                                               colours::gradientInactiveCaption};
 
 // Reads section Settings (Font, ColorFont, Color) of the program's settings file.
 AppearanceSettings read(const AppearanceSettings &defaults);

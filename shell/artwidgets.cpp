@@ -11,22 +11,18 @@ ArtPicture::ArtPicture(Painter painter, QWidget *parent) : QWidget(parent), m_pa
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ArtPicture::repaintArt()
-{
-    m_cache = QPixmap();
-    update();
-}
-
 void ArtPicture::paintEvent(QPaintEvent *)
 {
     const qreal dpr = devicePixelRatioF();
-    if (m_cache.isNull() || m_cache.devicePixelRatio() != dpr || m_cache.deviceIndependentSize().toSize() != size())
+    if (m_cache.isNull() || m_cache.devicePixelRatio() != dpr ||
+        m_cache.deviceIndependentSize().toSize() != size())
         m_cache = m_painter(size(), dpr);
     QPainter(this).drawPixmap(0, 0, m_cache);
 }
 
 TitleStrip::TitleStrip(const QString &text, QWidget *window)
-    : ArtPicture([text](QSize size, qreal dpr) { return artwork::titleStrip(size.width(), text, dpr); }, window)
+    : ArtPicture([text](QSize size, qreal dpr) { return artwork::titleStrip(size.width(), text, dpr); },
+                 window)
 {
     setObjectName(QStringLiteral("Title"));
     setGeometry(0, 0, window->width(), height);
@@ -70,13 +66,15 @@ void HotSpot::mousePressEvent(QMouseEvent *event)
 void HotSpot::mouseReleaseEvent(QMouseEvent *event)
 {
     // A click counts only when the button went down and up on the spot.
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click)
         emit clicked();
 }
 
-PictureButton::PictureButton(const QString &objectName, const QString &text, const QRect &rect, QWidget *parent)
+PictureButton::PictureButton(const QString &objectName, const QString &text, const QRect &rect,
+                             QWidget *parent)
     : QAbstractButton(parent)
 {
     setObjectName(objectName);
@@ -95,8 +93,8 @@ void PictureButton::paintEvent(QPaintEvent *)
     QPainter(this).drawPixmap(0, 0, picture);
 }
 
-GlyphButton::GlyphButton(const QString &objectName, artwork::Glyph glyph, QPoint position, const QString &hint,
-                         QWidget *parent)
+GlyphButton::GlyphButton(const QString &objectName, artwork::Glyph glyph, QPoint position,
+                         const QString &hint, QWidget *parent)
     : QToolButton(parent)
 {
     setObjectName(objectName);

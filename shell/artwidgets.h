@@ -18,8 +18,6 @@ class ArtPicture : public QWidget
 public:
     using Painter = std::function<QPixmap(QSize size, qreal dpr)>;
     ArtPicture(Painter painter, QWidget *parent);
-    // Paints again, e.g. after the labels it shows changed.
-    void repaintArt();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -84,7 +82,8 @@ class GlyphButton final : public QToolButton
 {
     Q_OBJECT
 public:
-    GlyphButton(const QString &objectName, artwork::Glyph glyph, QPoint position, const QString &hint, QWidget *parent);
+    GlyphButton(const QString &objectName, artwork::Glyph glyph, QPoint position, const QString &hint,
+                QWidget *parent);
 };
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formparts.h"
+#include "guard.h"
 
 #include "store/datasource.h"
 
@@ -14,8 +15,7 @@ namespace shell {
 
 // A control that, while bound, shows one column of its data source's current row and follows
 // the row as the cursor moves or the row changes; unbound, it shows nothing.
-template <typename Control>
-class DataBound : public Control
+template <typename Control> class DataBound : public Control
 {
 public:
     using Control::Control;
@@ -25,7 +25,9 @@ public:
         unbindQuietly();
         m_source = source;
         m_column = column;
-        m_connection = QObject::connect(source, &store::DataSource::dataChanged, this, [this] { refresh(); });
+        // A row that cannot be shown is reported like any failed handler; the control goes on.
+        m_connection = QObject::connect(source, &store::DataSource::dataChanged, this,
+                                        [this] { guarded([this] { refresh(); }); });
         refresh();
     }
     void unbind()
@@ -33,8 +35,6 @@ public:
         unbindQuietly();
         show(QString());
     }
-    bool isBound() const { return m_source != nullptr; }
-    QString column() const { return m_column; }
 
 private:
     void unbindQuietly()

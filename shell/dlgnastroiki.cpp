@@ -1,10 +1,12 @@
 #include "dlgnastroiki.h"
 
 #include "artwidgets.h"
-#include "guard.h"
-#include "inifile.h"
 #include "dialogs.h"
+#include "guard.h"
+#include "settingsfile.h"
 #include "texts.h"
+
+#include "text/inifile.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -15,21 +17,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace shell {
-
-namespace settingsProfiles {
-const SettingsDialogProfile yastovnik{
-    u"1.5.20"_s, u"Ястовник"_s, u"Otkaji"_s, u"Default"_s, u"SelectColorFont"_s, u"SelectColorBG"_s, false,
-    QSize(285, 356), 104, 128, 152, 176, QSize(249, 21), false, QRect(16, 240, 121, 89),
-    {u"  "_s, u"Така ще изглежда "_s, u"  избрания от вас "_s, u"    шрифт и фон"_s}, false};
-const SettingsDialogProfile goshtavnik{
-    u"1.0.0.0"_s, u"Гощавник"_s, u"Otkaji"_s, u"Default"_s, u"SelectColorFont"_s, u"SelectColorBG"_s, true,
-    QSize(285, 355), 104, 128, 152, 176, QSize(249, 21), false, QRect(16, 240, 121, 89),
-    {u"  "_s, u"Така ще изглежда "_s, u"  избрания от вас "_s, u"    шрифт и фон"_s}, false};
-const SettingsDialogProfile obichalnik{
-    u"1.0.0.0"_s, u"Обичалник"_s, u"Otkaz"_s, u"Image3"_s, u"Izbor"_s, u"Image5"_s, true,
-    QSize(285, 356), 98, 120, 146, 168, QSize(249, 23), true, QRect(18, 216, 113, 121),
-    {u" "_s, u" "_s, u"Така ще изглежда "_s, u"избрания от вас "_s, u"шрифт и фон"_s}, true};
-} // namespace settingsProfiles
 
 // A small square filled with a colour.
 class Swatch final : public QWidget
@@ -60,9 +47,10 @@ private:
     ColourValue m_value = colours::black;
 };
 
-SettingsDialog::SettingsDialog(const SettingsDialogProfile &profile, QWidget *parent)
-    : FramelessWindow(profile.clientSize, texts::settingsTitle, parent), m_profile(profile)
+SettingsDialog::SettingsDialog(const ProgramProfile &program, QWidget *parent)
+    : FramelessWindow(program.settingsDialog.clientSize, texts::settingsTitle, parent), m_program(program)
 {
+    const SettingsDialogLayout &layout = program.settingsDialog;
     setObjectName(u"TForm2"_s);
     addBackground();
     connect(addCloseButton(QPoint(width() - 19, 3)), &QAbstractButton::clicked, this, &QWidget::close);
@@ -77,45 +65,49 @@ SettingsDialog::SettingsDialog(const SettingsDialogProfile &profile, QWidget *pa
         label->adjustSize();
     };
     addLabel(u"Label1"_s, texts::chooseFont, 40);
-    addLabel(u"Label2"_s, texts::chooseFontColour, profile.fontColourLabelY);
-    addLabel(u"Label3"_s, texts::chooseBackground, profile.backgroundLabelY);
+    addLabel(u"Label2"_s, texts::chooseFontColour, layout.fontColourLabelY);
+    addLabel(u"Label3"_s, texts::chooseBackground, layout.backgroundLabelY);
 
     FontBox = new QComboBox(this);
     FontBox->setObjectName(u"FontBox"_s);
     FontBox->setEditable(true);
     FontBox->setInsertPolicy(QComboBox::NoInsert);
-    FontBox->setGeometry(QRect(QPoint(16, 64), profile.fontBoxSize));
-    if (profile.fontBoxInComicFace)
+    FontBox->setGeometry(QRect(QPoint(16, 64), layout.fontBoxSize));
+    if (layout.fontBoxInComicFace)
         FontBox->setFont(QFont(u"Comic Sans MS"_s, 8));
     connectHandler(FontBox, &QComboBox::activated, this, &SettingsDialog::FontBoxClick);
 
-    FontColor = new Swatch(u"FontColor"_s, QPoint(16, profile.fontColourRowY), this);
-    BGColor = new Swatch(u"BGColor"_s, QPoint(16, profile.backgroundRowY), this);
+    FontColor = new Swatch(u"FontColor"_s, QPoint(16, layout.fontColourRowY), this);
+    BGColor = new Swatch(u"BGColor"_s, QPoint(16, layout.backgroundRowY), this);
 
     Ekran = new QTextEdit(this);
     Ekran->setObjectName(u"Ekran"_s);
     Ekran->setReadOnly(true);
-    Ekran->setGeometry(profile.previewRect);
-    Ekran->setFrameStyle(profile.previewBevelled ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    Ekran->setGeometry(layout.previewRect);
+    Ekran->setFrameStyle(layout.previewBevelled ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
     Ekran->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Ekran->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Ekran->setPlainText(profile.previewLines.join(u'\n'));
+    Ekran->setPlainText(layout.previewLines.join(u'\n'));
     QTextCursor all(Ekran->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
 
-    const auto addButton = [&](const QString &name, const QString &text, const QRect &rect, void (SettingsDialog::*handler)()) {
+    const auto addButton = [&](const QString &name, const QString &text, const QRect &rect,
+                               void (SettingsDialog::*handler)()) {
         auto *button = new PictureButton(name, text, rect, this);
-        button->setCursor(profile.handCursorOnButtons ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        button->setCursor(layout.handCursorOnButtons ? Qt::PointingHandCursor : Qt::ArrowCursor);
         connectHandler(button, &QAbstractButton::clicked, this, handler);
     };
-    addButton(profile.fontColourButton, texts::choose, QRect(72, profile.fontColourRowY, 120, 20), &SettingsDialog::SelectColorFontClick);
-    addButton(profile.backgroundButton, texts::choose, QRect(72, profile.backgroundRowY, 120, 20), &SettingsDialog::SelectColorBGClick);
+    addButton(layout.fontColourButton, texts::choose, QRect(72, layout.fontColourRowY, 120, 20),
+              &SettingsDialog::SelectColorFontClick);
+    addButton(layout.backgroundButton, texts::choose, QRect(72, layout.backgroundRowY, 120, 20),
+              &SettingsDialog::SelectColorBGClick);
     addButton(u"Ok"_s, texts::confirm, QRect(152, 240, 117, 20), &SettingsDialog::OkClick);
-    addButton(profile.defaultsButton, texts::defaults, QRect(152, 272, 117, 20), &SettingsDialog::DefaultClick);
-    addButton(profile.cancelButton, texts::cancel, QRect(152, 304, 117, 20), &SettingsDialog::OtkajiClick);
+    addButton(layout.defaultsButton, texts::defaults, QRect(152, 272, 117, 20),
+              &SettingsDialog::DefaultClick);
+    addButton(layout.cancelButton, texts::cancel, QRect(152, 304, 117, 20), &SettingsDialog::OtkajiClick);
 
     FormCreate();
 }
@@ -124,7 +116,8 @@ void SettingsDialog::FormCreate()
 {
     QStringList faces = QFontDatabase::families();
     faces.removeDuplicates();
-    std::sort(faces.begin(), faces.end(), [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(faces.begin(), faces.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     FontBox->addItem(texts::defaultFace);
     FontBox->addItems(faces);
 }
@@ -188,9 +181,9 @@ void SettingsDialog::OkClick()
         close();
         return;
     }
-    IniFile ini(IniFile::programSettingsPath());
-    ini.writeString(u"Programs"_s, u"Ver"_s, m_profile.version);
-    ini.writeString(u"Programs"_s, u"Name"_s, m_profile.programName);
+    text::IniFile ini(programSettingsPath());
+    ini.writeString(u"Programs"_s, u"Ver"_s, m_program.version);
+    ini.writeString(u"Programs"_s, u"Name"_s, m_program.displayName);
     ini.writeString(u"Settings"_s, u"Font"_s, m_preview.font);
     ini.writeInteger(u"Settings"_s, u"Color"_s, m_preview.background);
     ini.writeInteger(u"Settings"_s, u"ColorFont"_s, m_preview.fontColour);

@@ -8,7 +8,8 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
-static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the decoder writes BGRX, which is RGB32 only on little-endian");
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN,
+              "the decoder writes BGRX, which is RGB32 only on little-endian");
 
 namespace shell {
 
@@ -41,7 +42,8 @@ struct Decompressor
         };
         jpeg_create_decompress(&info);
         info.client_data = this;
-        jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                     static_cast<unsigned long>(bytes.size()));
     }
     ~Decompressor() { jpeg_destroy_decompress(&info); }
     Decompressor(const Decompressor &) = delete;
@@ -50,7 +52,7 @@ struct Decompressor
 
 } // namespace
 
-JpegError::JpegError(int code) : std::runtime_error(texts::jpegError.arg(code).toStdString()), m_code(code) {}
+JpegError::JpegError(int code) : text::Error(texts::jpegError.arg(code)), m_code(code) {}
 
 JpegPicture JpegPicture::fromBytes(const QByteArray &bytes)
 {

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "text/error.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
 
-#include <stdexcept>
-
 namespace shell {
 
 // A failure of the JPEG decoder: "JPEG error #<the decoder's message number>".
-class JpegError final : public std::runtime_error
+class JpegError final : public text::Error
 {
 public:
     explicit JpegError(int code);

@@ -15,8 +15,9 @@ class BoxService final : public MessageService
 public:
     bool show(MessageKind kind, const QString &text) override
     {
-        static constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
-                                                      QMessageBox::Question, QMessageBox::Critical};
+        static constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
+                                                      QMessageBox::Warning, QMessageBox::Question,
+                                                      QMessageBox::Critical};
         QMessageBox box(icons[int(kind)], QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
                         QApplication::activeWindow());
         if (kind == MessageKind::Confirmation) {

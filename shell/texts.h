@@ -25,6 +25,5 @@ inline const QString defaultFace = u"Default"_s;
 
 // Pictures.
 inline const QString jpegError = u"JPEG error #%1"_s;
-inline const QString cannotOpenFile = u"Cannot open file \"%1\". %2"_s;
 
 } // namespace shell::texts

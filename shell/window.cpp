@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include "artwidgets.h"
+#include "guard.h"
 #include "texts.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ public:
     void shown(FramelessWindow *window)
     {
         m_last = window;
-        window->FormActivate();
+        guarded([window] { window->FormActivate(); });
     }
 
 protected:
@@ -47,7 +48,7 @@ protected:
             (qobject_cast<FramelessWindow *>(previous) &&
              static_cast<FramelessWindow *>(previous)->modalOpener() == window);
         if (!returningFromOwnModal)
-            window->FormActivate();
+            guarded([window] { window->FormActivate(); });
         return false;
     }
 

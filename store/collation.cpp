@@ -22,7 +22,8 @@ const icu::Collator &bulgarianCollator()
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale("bg"), status));
         if (U_FAILURE(status) || !c)
-            throw StoreError(u"The Bulgarian collation is not available: %1"_s.arg(QString::fromLatin1(u_errorName(status))));
+            throw StoreError(u"The Bulgarian collation is not available: %1"_s.arg(
+                QString::fromLatin1(u_errorName(status))));
         return c;
     }();
     return *collator;
@@ -78,7 +79,8 @@ void likeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
     // SQLite calls like(pattern, text[, escape]).
     const auto text16 = [](sqlite3_value *v) {
-        return QStringView(static_cast<const char16_t *>(sqlite3_value_text16(v)), sqlite3_value_bytes16(v) / 2);
+        return QStringView(static_cast<const char16_t *>(sqlite3_value_text16(v)),
+                           sqlite3_value_bytes16(v) / 2);
     };
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
         sqlite3_result_null(context);
@@ -123,8 +125,8 @@ bool likeMatches(QStringView text, QStringView pattern, QChar escape)
 void installLike(sqlite3 *db)
 {
     for (int argc : {2, 3})
-        sqlite3_create_function_v2(db, "like", argc, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, likeFunction,
-                                   nullptr, nullptr, nullptr);
+        sqlite3_create_function_v2(db, "like", argc, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
+                                   likeFunction, nullptr, nullptr, nullptr);
 }
 
 } // namespace store

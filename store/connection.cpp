@@ -95,7 +95,8 @@ void Connection::check(int resultCode) const
     case SQLITE_LOCKED:
         throw StoreError(u"The database '%1' is locked by another user; try again."_s.arg(m_file));
     default:
-        throw StoreError(m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(resultCode)));
+        throw StoreError(m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
+                              : QString::fromUtf8(sqlite3_errstr(resultCode)));
     }
 }
 

@@ -27,8 +27,8 @@ QString dataSourceOf(const QString &connectionString)
                 inValue = true;
                 // a quote may open the value
                 const qsizetype next = i + 1;
-                if (next < connectionString.size()
-                    && (connectionString.at(next) == u'"' || connectionString.at(next) == u'\'')) {
+                if (next < connectionString.size() &&
+                    (connectionString.at(next) == u'"' || connectionString.at(next) == u'\'')) {
                     quote = connectionString.at(next);
                     i = next;
                 } else {

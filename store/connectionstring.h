@@ -9,5 +9,4 @@ namespace store {
 // may be quoted. Throws StoreError when there is no data source.
 QString dataSourceOf(const QString &connectionString);
 
-
 } // namespace store

@@ -211,14 +211,6 @@ int DataSet::recordCount() const
     return int(m_visible.size());
 }
 
-QStringList DataSet::fieldNames() const
-{
-    QStringList list;
-    for (const Column &c : m_columns)
-        list << c.name;
-    return list;
-}
-
 int DataSet::columnIndex(QStringView name) const
 {
     for (size_t i = 0; i < m_columns.size(); ++i) {
@@ -363,7 +355,8 @@ void DataSet::setSort(const QString &sort)
         bool descending = false;
         if (words.size() == 2 && words[1].compare(u"DESC"_s, Qt::CaseInsensitive) == 0)
             descending = true;
-        else if (words.size() > 2 || (words.size() == 2 && words[1].compare(u"ASC"_s, Qt::CaseInsensitive) != 0))
+        else if (words.size() > 2 ||
+                 (words.size() == 2 && words[1].compare(u"ASC"_s, Qt::CaseInsensitive) != 0))
             throw StoreError(u"The sort order cannot be understood: %1"_s.arg(sort));
         keys.append({columnIndex(words.first()), descending});
     }
@@ -382,7 +375,8 @@ void DataSet::rebuild(qint64 landOnRowid)
     if (!m_sortKeys.isEmpty()) {
         std::stable_sort(m_visible.begin(), m_visible.end(), [this](int a, int b) {
             for (const SortKey &key : std::as_const(m_sortKeys)) {
-                const int c = compareValues(m_rows[size_t(a)].values.at(key.column), m_rows[size_t(b)].values.at(key.column));
+                const int c = compareValues(m_rows[size_t(a)].values.at(key.column),
+                                            m_rows[size_t(b)].values.at(key.column));
                 if (c != 0)
                     return key.descending ? c > 0 : c < 0;
             }

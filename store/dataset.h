@@ -69,14 +69,12 @@ public:
     int recordCount() const;
     bool isEmpty() const { return recordCount() == 0; }
 
-    QStringList fieldNames() const;
     Field fieldByName(QStringView name);
 
     // A filter "Column = 'text'" (single quotes inside doubled), shown rows only when switched on.
     void setFilter(const QString &filter);
     QString filter() const { return m_filterText; }
     void setFiltered(bool on);
-    bool isFiltered() const { return m_filtered; }
     // "Column [ASC|DESC][, ...]" in Bulgarian order; empty for stored order.
     void setSort(const QString &sort);
     QString sort() const { return m_sortText; }

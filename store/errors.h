@@ -1,30 +1,25 @@
 #pragma once
 
-#include <QString>
+#include "text/error.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace store {
 
 // Every failure of the store carries the text the user is shown.
-class StoreError : public std::runtime_error
+class StoreError : public text::Error
 {
 public:
-    explicit StoreError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
-    const QString &message() const noexcept { return m_message; }
-
-private:
-    QString m_message;
+    using text::Error::Error;
 };
 
 // A NULL read where a text is required.
 class ConversionError final : public StoreError
 {
 public:
-    ConversionError() : StoreError(QStringLiteral("Could not convert variant of type (Null) into type (String)")) {}
+    ConversionError()
+        : StoreError(QStringLiteral("Could not convert variant of type (Null) into type (String)"))
+    {}
 };
 
 } // namespace store

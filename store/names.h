@@ -29,8 +29,9 @@ inline const QString Obiasnenie = u"Obiasnenie"_s;
 inline constexpr int shortTextSize = 50;
 inline bool isShortText(QStringView column)
 {
-    return column.compare(Name, Qt::CaseInsensitive) == 0 || column.compare(Kalorii, Qt::CaseInsensitive) == 0
-           || column.compare(Porcii, Qt::CaseInsensitive) == 0;
+    return column.compare(Name, Qt::CaseInsensitive) == 0 ||
+           column.compare(Kalorii, Qt::CaseInsensitive) == 0 ||
+           column.compare(Porcii, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace store::names

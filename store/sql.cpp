@@ -25,7 +25,8 @@ void Statement::bind(int index, const QVariant &value)
         rc = sqlite3_bind_null(m_statement, index);
     } else if (value.typeId() == QMetaType::QByteArray) {
         const QByteArray bytes = value.toByteArray();
-        rc = sqlite3_bind_blob64(m_statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_bind_blob64(m_statement, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                 SQLITE_TRANSIENT);
     } else if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int) {
         rc = sqlite3_bind_int64(m_statement, index, value.toLongLong());
     } else if (value.typeId() == QMetaType::Double) {

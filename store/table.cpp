@@ -28,7 +28,8 @@ void Table::readSnapshot(sqlite3 *db, std::vector<Column> &columns, std::vector<
     Statement info(*connection(), db, u"PRAGMA table_info(%1)"_s.arg(quotedIdentifier(m_tableName)));
     while (info.step()) {
         const QString type = DataSet::columnValue(info.get(), 2).toString();
-        columns.push_back({DataSet::columnValue(info.get(), 1).toString(), type.contains(u"BLOB"_s, Qt::CaseInsensitive)});
+        columns.push_back(
+            {DataSet::columnValue(info.get(), 1).toString(), type.contains(u"BLOB"_s, Qt::CaseInsensitive)});
     }
     if (columns.empty())
         throw StoreError(u"Cannot find the table '%1' in '%2'."_s.arg(m_tableName, connection()->file()));
@@ -42,7 +43,8 @@ void Table::readRows(sqlite3 *db, const QString &where, qint64 rowid, std::vecto
     for (const Column &c : m_columns)
         select << (c.isBlob ? quotedIdentifier(c.name) + u" IS NULL"_s : quotedIdentifier(c.name));
     Statement statement(*connection(), db,
-                        u"SELECT %1 FROM %2 %3 ORDER BY rowid"_s.arg(select.join(u", "_s), quotedIdentifier(m_tableName), where));
+                        u"SELECT %1 FROM %2 %3 ORDER BY rowid"_s.arg(select.join(u", "_s),
+                                                                     quotedIdentifier(m_tableName), where));
     if (rowid >= 0)
         statement.bind(1, rowid);
     while (statement.step()) {
@@ -68,8 +70,8 @@ QByteArray Table::readBlob(const Row &row, int column)
 {
     // The row may have gone since the snapshot; it then has no picture to show.
     Statement statement(*connection(), database(),
-                        u"SELECT %1 FROM %2 WHERE rowid = ?"_s.arg(quotedIdentifier(m_columns[size_t(column)].name),
-                                                                    quotedIdentifier(m_tableName)));
+                        u"SELECT %1 FROM %2 WHERE rowid = ?"_s.arg(
+                            quotedIdentifier(m_columns[size_t(column)].name), quotedIdentifier(m_tableName)));
     statement.bind(1, row.rowid);
     if (!statement.step())
         return {};
@@ -115,14 +117,16 @@ void Table::post()
         if (state() == State::Edit) {
             Row *row = currentRow();
             if (!names.isEmpty()) {
-                Statement update(*connection(), database(),
-                                 u"UPDATE %1 SET %2 = ? WHERE rowid = ?"_s.arg(table, names.join(u" = ?, "_s)));
+                Statement update(
+                    *connection(), database(),
+                    u"UPDATE %1 SET %2 = ? WHERE rowid = ?"_s.arg(table, names.join(u" = ?, "_s)));
                 for (int i = 0; i < values.size(); ++i)
                     update.bind(i + 1, values.at(i));
                 update.bind(int(values.size()) + 1, row->rowid);
                 update.step();
                 if (sqlite3_changes(database()) == 0)
-                    throw StoreError(u"Row cannot be located for updating. Some values may have been changed since it was last read."_s);
+                    throw StoreError(
+                        u"Row cannot be located for updating. Some values may have been changed since it was last read."_s);
                 for (int i = 0; i < m_buffer.size(); ++i) {
                     if (m_modified.at(i)) {
                         row->values[i] = m_buffer.at(i);
@@ -133,10 +137,11 @@ void Table::post()
             endEdit();
             return;
         }
-        const QString sql = names.isEmpty()
-                                ? u"INSERT INTO %1 DEFAULT VALUES"_s.arg(table)
-                                : u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, names.join(u", "_s),
-                                                                         QStringList(values.size(), u"?"_s).join(u", "_s));
+        const QString sql =
+            names.isEmpty()
+                ? u"INSERT INTO %1 DEFAULT VALUES"_s.arg(table)
+                : u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, names.join(u", "_s),
+                                                           QStringList(values.size(), u"?"_s).join(u", "_s));
         Statement insert(*connection(), database(), sql);
         for (int i = 0; i < values.size(); ++i)
             insert.bind(i + 1, values.at(i));
@@ -159,7 +164,8 @@ void Table::deleteCurrent()
     if (!currentRow())
         throw StoreError(noCurrentRecord);
     const qint64 rowid = currentRow()->rowid;
-    Statement remove(*connection(), database(), u"DELETE FROM %1 WHERE rowid = ?"_s.arg(quotedIdentifier(m_tableName)));
+    Statement remove(*connection(), database(),
+                     u"DELETE FROM %1 WHERE rowid = ?"_s.arg(quotedIdentifier(m_tableName)));
     remove.bind(1, rowid);
     remove.step();
     // The cursor goes to the row that followed, or to the new last row.

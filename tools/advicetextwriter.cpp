@@ -2,15 +2,15 @@
 
 #include "markupreader.h"
 
-#include "shell/cp1251.h"
-#include "shell/rtfwriter.h"
+#include "text/cp1251.h"
+#include "text/rtfwriter.h"
 
 namespace databuilder {
 
 namespace {
 
 // The heading colour is colour 1 of the document's colour table.
-const QColor headingColour(122, 46, 18);
+constexpr text::rtf::Colour headingColour{122, 46, 18};
 constexpr char rtfHeadingStart[] = "{\\b\\fs26\\cf1 ";
 constexpr char rtfBoldStart[] = "{\\b ";
 
@@ -18,8 +18,8 @@ constexpr char rtfBoldStart[] = "{\\b ";
 
 QByteArray adviceRtf(const AdviceText &text)
 {
-    using shell::rtf::escaped;
-    QByteArray rtf = shell::rtf::documentStart(QStringLiteral("Arial"), 20, {headingColour});
+    using text::rtf::escaped;
+    QByteArray rtf = text::rtf::documentStart(QStringLiteral("Arial"), 20, {headingColour});
     for (qsizetype i = 0; i < text.lines.size(); ++i) {
         const MarkupLine &line = text.lines.at(i);
         for (const Span &span : line.spans) {
@@ -32,9 +32,9 @@ QByteArray adviceRtf(const AdviceText &text)
         }
         const bool textGoesOn = line.kind == MarkupLine::Kind::Text && i + 1 < text.lines.size() &&
                                 text.lines.at(i + 1).kind == MarkupLine::Kind::Text;
-        rtf += textGoesOn ? shell::rtf::lineBreak : shell::rtf::paragraphEnd;
+        rtf += textGoesOn ? text::rtf::lineBreak : text::rtf::paragraphEnd;
     }
-    rtf += shell::rtf::documentEnd;
+    rtf += text::rtf::documentEnd;
     return rtf;
 }
 
@@ -42,7 +42,7 @@ QByteArray advicePlainText(const AdviceText &text)
 {
     QByteArray plain;
     for (const QString &line : plainLines(text))
-        plain += shell::cp1251::encode(line) + "\r\n";
+        plain += text::cp1251::encode(line) + "\r\n";
     return plain;
 }
 

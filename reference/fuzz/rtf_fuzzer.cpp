@@ -2,7 +2,7 @@
 // the plain-text decoding when the bytes are not rich text), then the layout and the painting of
 // the document. Any crash, sanitizer report or hang is a fault of the reader.
 
-#include "reference/textfile.h"
+#include "reference/textdocument.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -15,7 +15,7 @@
 
 namespace {
 
-void showAndPaint(const reference::TextFileContent &content, reference::TextFormat format)
+void showAndPaint(const text::TextFileContent &content, reference::TextFormat format)
 {
     QTextDocument document;
     document.setTextWidth(460);

@@ -1,17 +1,19 @@
 #include "fixture.h"
 #include "scripted.h"
 
-#include "addrecipe/tform20.h"
-#include "shell/application.h"
 #include "shell/artwidgets.h"
-#include "shell/inifile.h"
 #include "shell/jpeg.h"
 #include "shell/picturebox.h"
 #include "shell/picturefield.h"
-#include "shell/yastovnik/forms.h"
-#include "shell/yastovnik/kitchen.h"
+#include "shell/runprogram.h"
+#include "shell/settingsfile.h"
 #include "store/connection.h"
 #include "store/table.h"
+#include "text/inifile.h"
+#include "yastovnik/forms.h"
+#include "yastovnik/kitchen.h"
+#include "yastovnik/profile.h"
+#include "yastovnik/tform20.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -99,7 +101,7 @@ class TestAddRecipe : public QObject
     }
 
 private slots:
-    void initTestCase() { shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik); }
+    void initTestCase() { shell::setUpApplication(yastovnik::profile); }
     void init()
     {
         m_folder = std::make_unique<fixture::ProgramFolder>();

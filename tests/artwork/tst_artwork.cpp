@@ -1,5 +1,5 @@
-#include "artwork.h"
-#include "recipeactions.h"
+#include "artwork/artwork.h"
+#include "artwork/recipeactions.h"
 
 #include <QPainter>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "browserfixture.h"
 
 #include "shell/artwidgets.h"
-#include "shell/yastovnik/kitchen.h"
+#include "yastovnik/kitchen.h"
 
 #include <QComboBox>
 #include <QLabel>

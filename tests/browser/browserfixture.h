@@ -6,7 +6,7 @@
 #include "scripted.h"
 
 #include "browser/cuisinewindow.h"
-#include "shell/yastovnik/forms.h"
+#include "yastovnik/forms.h"
 
 #include <QList>
 #include <QString>

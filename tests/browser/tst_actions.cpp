@@ -4,11 +4,13 @@
 
 #include "browser/amountdialog.h"
 #include "browser/cuisinewindow.h"
-#include "browser/printpreview.h"
-#include "shell/application.h"
+#include "print/printpreview.h"
 #include "shell/artwidgets.h"
-#include "shell/inifile.h"
-#include "shell/yastovnik/forms.h"
+#include "shell/runprogram.h"
+#include "shell/settingsfile.h"
+#include "text/inifile.h"
+#include "yastovnik/forms.h"
+#include "yastovnik/profile.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -85,7 +87,7 @@ class TestActions : public QObject
     }
 
 private slots:
-    void initTestCase() { shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik); }
+    void initTestCase() { shell::setUpApplication(yastovnik::profile); }
     void init()
     {
         m_folder = std::make_unique<fixture::ProgramFolder>();

@@ -4,13 +4,15 @@
 
 #include "browser/cuisinewindow.h"
 #include "shell/appearance.h"
-#include "shell/application.h"
 #include "shell/artwidgets.h"
 #include "shell/cursors.h"
-#include "shell/inifile.h"
 #include "shell/picturebox.h"
-#include "shell/yastovnik/forms.h"
-#include "shell/yastovnik/kitchen.h"
+#include "shell/runprogram.h"
+#include "shell/settingsfile.h"
+#include "text/inifile.h"
+#include "yastovnik/forms.h"
+#include "yastovnik/kitchen.h"
+#include "yastovnik/profile.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -62,11 +64,8 @@ class TestCuisine : public QObject
     }
 
 private slots:
-    void initTestCase() { shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik); }
-    void init()
-    {
-        m_folder = std::make_unique<fixture::ProgramFolder>();
-    }
+    void initTestCase() { shell::setUpApplication(yastovnik::profile); }
+    void init() { m_folder = std::make_unique<fixture::ProgramFolder>(); }
     void cleanup() { m_folder.reset(); }
 
     // Every category of the catalogue lists exactly the rows whose Kuhnia is its value: not a

@@ -2,15 +2,17 @@
 #include "fixture.h"
 #include "scripted.h"
 
-#include "browser/printpreview.h"
-#include "browser/printtext.h"
-#include "shell/application.h"
+#include "print/printpreview.h"
+#include "print/printtext.h"
 #include "shell/artwidgets.h"
-#include "shell/inifile.h"
+#include "shell/runprogram.h"
+#include "shell/settingsfile.h"
+#include "text/cp1251.h"
+#include "text/inifile.h"
+#include "yastovnik/profile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -21,11 +23,20 @@ using namespace browsertest;
 
 namespace {
 
+// A program whose preview differs from the cookbook's in every way that previews differ.
+const shell::PrintPreviewLayout otherPreview{
+    .windowClass = u"TForm5"_s,
+    .printSpot = u"Image2"_s,
+    .background = u"Image1"_s,
+    .closeButton = u"BitBtn2"_s,
+    .closeDeletesScratchFile = false,
+    .textPosition = QPoint(10, 58),
+};
+
 // The paragraphs of an RTF text as a reader that knows only the basics sees them: font and
 // colour tables skipped, \'xx decoded from windows-1251, \uN taken with its stand-in dropped.
 QStringList rtfParagraphs(const QByteArray &rtf)
 {
-    QStringDecoder cp1251("windows-1251");
     QStringList paragraphs;
     QString current;
     int depth = 0;
@@ -42,7 +53,7 @@ QStringList rtfParagraphs(const QByteArray &rtf)
             const char next = rtf.at(i + 1);
             if (next == '\'') {
                 if (!skipDepth)
-                    current += cp1251.decode(QByteArray::fromHex(rtf.mid(i + 2, 2)));
+                    current += text::cp1251::decode(QByteArray::fromHex(rtf.mid(i + 2, 2)));
                 i += 3;
                 continue;
             }
@@ -86,8 +97,8 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const browser::ShownRecipe sample{u"Таратор"_s, u"120 ккал"_s, u"4"_s, u"1 краставица\n500 г кисело мляко"_s,
-                                  u"Нарежете {ситно} краставицата."_s};
+const print::ShownRecipe sample{u"Таратор"_s, u"120 ккал"_s, u"4"_s, u"1 краставица\n500 г кисело мляко"_s,
+                                u"Нарежете {ситно} краставицата."_s};
 
 } // namespace
 
@@ -110,12 +121,9 @@ private slots:
         // No print server here: printing must find no default printer. The printing test prints
         // for real.
         qputenv("CUPS_SERVER", QDir::temp().filePath(u"no-cups-server-here"_s).toLocal8Bit());
-        shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik);
+        shell::setUpApplication(yastovnik::profile);
     }
-    void init()
-    {
-        m_folder = std::make_unique<fixture::ProgramFolder>();
-    }
+    void init() { m_folder = std::make_unique<fixture::ProgramFolder>(); }
     void cleanup() { m_folder.reset(); }
 
     void printText_data()
@@ -138,10 +146,10 @@ private slots:
         QFETCH(QString, calories);
         QFETCH(QString, portions);
         QFETCH(QString, expected);
-        browser::ShownRecipe recipe = sample;
+        print::ShownRecipe recipe = sample;
         recipe.calories = calories;
         recipe.portions = portions;
-        QCOMPARE(browser::printText(recipe), expected);
+        QCOMPARE(print::printText(recipe), expected);
     }
 
     // The cuisine window's menu item puts what its fields show into the modal preview.
@@ -167,7 +175,7 @@ private slots:
         auto *text = preview->findChild<QTextEdit *>(u"PrintPreview"_s);
         for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
             paragraphs << block.text();
-        QCOMPARE(paragraphs, browser::printText(sample).split(QRegularExpression(u"[\r\n]"_s)));
+        QCOMPARE(paragraphs, print::printText(sample).split(QRegularExpression(u"[\r\n]"_s)));
     }
 
     // Printing writes "temp" first, then fails for want of a printer; the window stays. Closing
@@ -182,8 +190,8 @@ private slots:
         QTest::addColumn<bool>("closeDeletes");
         QTest::newRow("yastovnik") << 0 << u"Image1"_s << u"BitBtn1"_s << u"Image2"_s
                                    << QRect(10, 56, 616, 505) << true;
-        QTest::newRow("goshtavnik") << 1 << u"Image2"_s << u"BitBtn2"_s << u"Image1"_s
-                                    << QRect(10, 58, 616, 505) << false;
+        QTest::newRow("other program")
+            << 1 << u"Image2"_s << u"BitBtn2"_s << u"Image1"_s << QRect(10, 58, 616, 505) << false;
     }
     void printWritesTheScratchFile()
     {
@@ -195,9 +203,8 @@ private slots:
         QFETCH(bool, closeDeletes);
         writeSettings("[Settings]\r\nFont=DejaVu Serif\r\nColorFont=255\r\nColor=65280\r\n");
         fixture::ScriptedMessages messages;
-        browser::PrintPreview preview(program == 0 ? browser::printPreviewProfiles::yastovnik
-                                                   : browser::printPreviewProfiles::goshtavnik);
-        preview.setText(browser::printText(sample));
+        print::PrintPreview preview(program == 0 ? yastovnik::profile.printPreview : otherPreview);
+        preview.setText(print::printText(sample));
         preview.show();
 
         QCOMPARE(preview.findChild<shell::HotSpot *>(printSpot)->geometry(), QRect(456, 28, 161, 21));
@@ -225,7 +232,7 @@ private slots:
         QVERIFY(rtf.contains("DejaVu Serif;"));
         QVERIFY(rtf.contains("\\red255\\green0\\blue0;"));
         QCOMPARE(rtf.count('{') - rtf.count("\\{"), rtf.count('}') - rtf.count("\\}"));
-        QCOMPARE(rtfParagraphs(rtf), browser::printText(sample).split(QRegularExpression(u"[\r\n]"_s)));
+        QCOMPARE(rtfParagraphs(rtf), print::printText(sample).split(QRegularExpression(u"[\r\n]"_s)));
 
         preview.findChild<QToolButton *>(closeButton)->click();
         QVERIFY(!preview.isVisible());
@@ -236,8 +243,8 @@ private slots:
     {
         QVERIFY(QDir(m_folder->path()).mkdir(u"temp"_s));
         fixture::ScriptedMessages messages;
-        browser::PrintPreview preview(browser::printPreviewProfiles::yastovnik);
-        preview.setText(browser::printText(sample));
+        print::PrintPreview preview(yastovnik::profile.printPreview);
+        preview.setText(print::printText(sample));
         preview.show();
         QTest::mouseClick(preview.findChild<shell::HotSpot *>(u"Image1"_s), Qt::LeftButton);
         QCOMPARE(messages.shown.size(), 1); // nothing printed: no word of the printer
@@ -253,7 +260,7 @@ private slots:
         QFile other(m_folder->path(u"temp"_s));
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.close();
-        browser::PrintPreview preview(browser::printPreviewProfiles::yastovnik);
+        print::PrintPreview preview(yastovnik::profile.printPreview);
         preview.show();
         preview.BitBtn1Click();
         QVERIFY(QFile::exists(m_folder->path(u"temp"_s)));

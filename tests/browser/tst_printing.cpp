@@ -1,11 +1,13 @@
 #include "fixture.h"
 #include "scripted.h"
 
-#include "browser/printpreview.h"
-#include "browser/printtext.h"
-#include "shell/application.h"
+#include "print/printpreview.h"
+#include "print/printtext.h"
 #include "shell/artwidgets.h"
-#include "shell/inifile.h"
+#include "shell/runprogram.h"
+#include "shell/settingsfile.h"
+#include "text/inifile.h"
+#include "yastovnik/profile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,7 +59,7 @@ class TestPrinting : public QObject
 private slots:
     void initTestCase()
     {
-        shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik);
+        shell::setUpApplication(yastovnik::profile);
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
         if (printer.isNull())
             QSKIP("No CUPS server is reachable, or it has no default printer: run `tests/e2e/printer start` "
@@ -65,18 +67,18 @@ private slots:
         if (!printer.makeAndModel().contains(u"CUPS-PDF"_s, Qt::CaseInsensitive))
             QSKIP("The default printer is not a CUPS PDF queue; this test prints only to one.");
         m_folder = std::make_unique<fixture::WorkFolder>();
-        shell::IniFile::setProgramSettingsPath(m_folder->path(u"yastovnik.ini"_s));
+        shell::setProgramSettingsPath(m_folder->path(u"yastovnik.ini"_s));
     }
 
     void printedRecipeReadsBackFromThePdf()
     {
-        const browser::ShownRecipe recipe{u"Шопска салата"_s, u"180 ккал"_s, u"4 порции"_s,
-                                          u"3 домата\n2 краставици\n150 г сирене"_s,
-                                          u"Нарежете зеленчуците, поръсете със сирене."_s};
+        const print::ShownRecipe recipe{u"Шопска салата"_s, u"180 ккал"_s, u"4 порции"_s,
+                                        u"3 домата\n2 краставици\n150 г сирене"_s,
+                                        u"Нарежете зеленчуците, поръсете със сирене."_s};
         const QSet<QString> before = pdfs();
         fixture::ScriptedMessages messages;
-        browser::PrintPreview preview(browser::printPreviewProfiles::yastovnik);
-        preview.setText(browser::printText(recipe));
+        print::PrintPreview preview(yastovnik::profile.printPreview);
+        preview.setText(print::printText(recipe));
         preview.show();
         QTest::mouseClick(preview.findChild<shell::HotSpot *>(u"Image1"_s), Qt::LeftButton);
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join(u'\n')));

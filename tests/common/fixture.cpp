@@ -15,7 +15,8 @@ namespace fixture {
 
 RawDb::RawDb(const QString &path)
 {
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(m_db));
     sqlite3_busy_timeout(m_db, 15000);
 }
@@ -57,10 +58,12 @@ QList<QList<QVariant>> RawDb::rows(const QString &sql, const QList<QVariant> &va
                 row << QVariant(qlonglong(sqlite3_column_int64(st, c)));
                 break;
             case SQLITE_BLOB:
-                row << QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c)));
+                row << QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(st, c)),
+                                           sqlite3_column_bytes(st, c)));
                 break;
             default:
-                row << QVariant(QString(static_cast<const QChar *>(sqlite3_column_text16(st, c)), sqlite3_column_bytes16(st, c) / 2));
+                row << QVariant(QString(static_cast<const QChar *>(sqlite3_column_text16(st, c)),
+                                        sqlite3_column_bytes16(st, c) / 2));
             }
         }
         result << row;
@@ -84,8 +87,9 @@ QVariant RawDb::value(const QString &sql, const QList<QVariant> &values)
 
 void createRecipeTable(const QString &file, const QString &table)
 {
-    RawDb(file).exec(u"CREATE TABLE \"%1\" (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Products TEXT, Burn TEXT, "
-                     u"Kalorii TEXT, Porcii TEXT, Pictures BLOB, Kuhnia TEXT)"_s.arg(table));
+    RawDb(file).exec(
+        u"CREATE TABLE \"%1\" (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Products TEXT, Burn TEXT, "
+        u"Kalorii TEXT, Porcii TEXT, Pictures BLOB, Kuhnia TEXT)"_s.arg(table));
 }
 
 void createEncyclopaediaTable(const QString &file, const QString &table)
@@ -105,8 +109,10 @@ void createTable(const QString &file, const QString &table, const QStringList &t
 qint64 insertRecipe(const QString &file, const QString &table, const Recipe &r)
 {
     RawDb db(file);
-    db.exec(u"INSERT INTO \"%1\" (Name, Products, Burn, Kalorii, Porcii, Pictures, Kuhnia) VALUES (?, ?, ?, ?, ?, ?, ?)"_s.arg(table),
-            {r.name, r.products, r.burn, r.kalorii, r.porcii, r.pictures, r.kuhnia});
+    db.exec(
+        u"INSERT INTO \"%1\" (Name, Products, Burn, Kalorii, Porcii, Pictures, Kuhnia) VALUES (?, ?, ?, ?, ?, ?, ?)"_s
+            .arg(table),
+        {r.name, r.products, r.burn, r.kalorii, r.porcii, r.pictures, r.kuhnia});
     return db.value(u"SELECT max(rowid) FROM \"%1\""_s.arg(table)).toLongLong();
 }
 
@@ -132,10 +138,11 @@ void WorkFolder::createAllStores()
     createEncyclopaediaTable(path(u"Data/kitchen_enc.rec"_s), u"spice"_s);
     createEncyclopaediaTable(path(u"Data/kitchen_enc.rec"_s), u"fish"_s);
     createTable(path(u"Favour Advice/merki.fad"_s), u"merki"_s,
-                {u"Вид на продуктите"_s, u"1 чаена чашка/гр"_s, u"1 кафена чашка/гр"_s, u"1 супена лъжица/гр"_s,
-                 u"1 чаена лъжица/гр"_s, u"Инфо"_s});
+                {u"Вид на продуктите"_s, u"1 чаена чашка/гр"_s, u"1 кафена чашка/гр"_s,
+                 u"1 супена лъжица/гр"_s, u"1 чаена лъжица/гр"_s, u"Инфо"_s});
     createTable(path(u"Favour Advice/energy.fad"_s), u"energy"_s,
-                {u"Продукти/100 грама"_s, u"Белтъчини/гр"_s, u"Мазнини/гр"_s, u"Въглехидрати/гр"_s, u"Килокалории (ккал)"_s});
+                {u"Продукти/100 грама"_s, u"Белтъчини/гр"_s, u"Мазнини/гр"_s, u"Въглехидрати/гр"_s,
+                 u"Килокалории (ккал)"_s});
     createTable(path(u"Favour Advice/dpm.fad"_s), u"dpm"_s, {u"Продукти"_s, u"Мерки"_s, u"Грамаж"_s});
 }
 

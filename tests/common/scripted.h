@@ -4,9 +4,10 @@
 
 #include "shell/artwidgets.h"
 #include "shell/dialogs.h"
-#include "shell/inifile.h"
 #include "shell/messages.h"
 #include "shell/programs.h"
+#include "shell/settingsfile.h"
+#include "text/inifile.h"
 
 #include <QList>
 #include <QQueue>
@@ -22,9 +23,9 @@ public:
     ProgramFolder()
     {
         createAllStores();
-        shell::IniFile::setProgramSettingsPath(path(QStringLiteral("yastovnik.ini")));
+        shell::setProgramSettingsPath(path(QStringLiteral("yastovnik.ini")));
     }
-    ~ProgramFolder() { shell::IniFile::setProgramSettingsPath({}); }
+    ~ProgramFolder() { shell::setProgramSettingsPath({}); }
 };
 
 // A click on the hot spot of that name, as the user's mouse would.

@@ -1,15 +1,16 @@
 #include "fixture.h"
 #include "scripted.h"
 
-#include "browser/printpreview.h"
 #include "myrecipes/dlgchange.h"
+#include "myrecipes/dlgprint.h"
 #include "myrecipes/forms.h"
 #include "myrecipes/mainwindow.h"
+#include "myrecipes/profile.h"
 #include "myrecipes/tform3.h"
-#include "shell/application.h"
 #include "shell/artwidgets.h"
 #include "shell/dlgnastroiki.h"
 #include "shell/picturebox.h"
+#include "shell/runprogram.h"
 #include "store/errors.h"
 
 #include <QFile>
@@ -134,7 +135,7 @@ class TestMyRecipes : public QObject
     }
 
 private slots:
-    void initTestCase() { shell::setUpApplication(u"Гощавник"_s, artwork::Program::Goshtavnik); }
+    void initTestCase() { shell::setUpApplication(goshtavnik::profile); }
     void init() { m_folder = std::make_unique<fixture::ProgramFolder>(); }
     void cleanup() { m_folder.reset(); }
 
@@ -143,16 +144,19 @@ private slots:
         fixture::ScriptedMessages messages;
         auto forms = start();
         goshtavnik::TForm1 *main = forms->Form1;
-        const QList<std::tuple<QWidget *, QString, QSize>> windows{{main, u"TForm1"_s, {879, 553}},
-                                                                   {forms->Form2, u"TForm2"_s, {285, 355}},
-                                                                   {forms->Form3, u"TForm3"_s, {893, 571}},
-                                                                   {forms->Form4, u"TForm4"_s, {449, 570}},
-                                                                   {forms->Form5, u"TForm5"_s, {636, 575}}};
-        for (const auto &[window, name, size] : windows) {
+        const QList<std::pair<QString, QSize>> windows{{u"TForm1"_s, {879, 553}},
+                                                       {u"TForm2"_s, {285, 355}},
+                                                       {u"TForm3"_s, {893, 571}},
+                                                       {u"TForm4"_s, {449, 570}},
+                                                       {u"TForm5"_s, {636, 575}}};
+        for (int number = 1; number <= 5; ++number) {
+            const auto &[name, size] = windows[number - 1];
+            QWidget *window = forms->byNumber(number);
             QCOMPARE(window->objectName(), name);
             QCOMPARE(window->size(), size);
             QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
         }
+        QCOMPARE(forms->mainWindow(), main);
         QCOMPARE(main->windowTitle(), u"Гощавник"_s);
         QCOMPARE(forms->Form4->windowTitle(), u"Промени Рецептата"_s);
 

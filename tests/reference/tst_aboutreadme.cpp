@@ -1,16 +1,18 @@
 #include "fixture.h"
 #include "scripted.h"
 
-#include "reference/dlgenciklopedia.h"
-#include "reference/dlgfavad.h"
-#include "reference/dlginfo.h"
 #include "reference/pagecontrol.h"
-#include "reference/readme.h"
-#include "shell/application.h"
 #include "shell/artwidgets.h"
-#include "shell/inifile.h"
-#include "shell/yastovnik/forms.h"
-#include "shell/yastovnik/kitchen.h"
+#include "shell/runprogram.h"
+#include "shell/settingsfile.h"
+#include "text/inifile.h"
+#include "yastovnik/dlgenciklopedia.h"
+#include "yastovnik/dlgfavad.h"
+#include "yastovnik/dlginfo.h"
+#include "yastovnik/forms.h"
+#include "yastovnik/kitchen.h"
+#include "yastovnik/profile.h"
+#include "yastovnik/readme.h"
 
 #include <QLabel>
 #include <QTest>
@@ -25,11 +27,8 @@ class TestAboutAndReadMe : public QObject
     std::unique_ptr<fixture::ProgramFolder> m_folder;
 
 private slots:
-    void initTestCase() { shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik); }
-    void init()
-    {
-        m_folder = std::make_unique<fixture::ProgramFolder>();
-    }
+    void initTestCase() { shell::setUpApplication(yastovnik::profile); }
+    void init() { m_folder = std::make_unique<fixture::ProgramFolder>(); }
     void cleanup() { m_folder.reset(); }
 
     void readMeText()

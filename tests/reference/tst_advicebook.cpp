@@ -1,17 +1,18 @@
 #include "fixture.h"
 #include "scripted.h"
 
-#include "reference/dlgfavad.h"
+#include "reference/advicebook.h"
 #include "reference/pagecontrol.h"
-#include "reference/textfile.h"
+#include "reference/textdocument.h"
 #include "shell/appearance.h"
-#include "shell/application.h"
+#include "shell/runprogram.h"
 #include "store/errors.h"
+#include "text/cp1251.h"
+#include "yastovnik/profile.h"
 
 #include <QFile>
 #include <QHeaderView>
 #include <QPlainTextEdit>
-#include <QStringEncoder>
 #include <QTableView>
 #include <QTest>
 #include <QTextBlock>
@@ -20,12 +21,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QByteArray cp1251(const QString &text)
-{
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -57,11 +52,11 @@ class TestAdviceBook : public QObject
     std::unique_ptr<fixture::WorkFolder> m_folder;
 
     QString advice(const QString &name) const { return m_folder->path(u"Favour Advice/"_s + name); }
-    static QTextEdit *view(yastovnik::TForm4 &book, const QString &name)
+    static QTextEdit *view(reference::AdviceBook &book, const QString &name)
     {
         return book.findChild<QTextEdit *>(name);
     }
-    static void choose(yastovnik::TForm4 &book, int page)
+    static void choose(reference::AdviceBook &book, int page)
     {
         reference::PageControl *pages = book.pageControl();
         QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(page).center());
@@ -69,7 +64,7 @@ class TestAdviceBook : public QObject
     }
 
 private slots:
-    void initTestCase() { shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik); }
+    void initTestCase() { shell::setUpApplication(yastovnik::profile); }
     void init()
     {
         m_folder = std::make_unique<fixture::WorkFolder>();
@@ -80,7 +75,7 @@ private slots:
     void pagesAndFirstShowing()
     {
         fixture::ScriptedMessages messages; // no text file exists: none may be read yet
-        yastovnik::TForm4 book;
+        reference::AdviceBook book;
         book.show();
         QCOMPARE(book.size(), QSize(694, 539));
         reference::PageControl *pages = book.pageControl();
@@ -128,21 +123,21 @@ private slots:
     void textPageReadsItsFileOnEveryVisit()
     {
         fixture::ScriptedMessages messages;
-        writeFile(advice(u"mkt.txt"_s), cp1251(u"Първи съвет"_s));
-        yastovnik::TForm4 book;
+        writeFile(advice(u"mkt.txt"_s), text::cp1251::encode(u"Първи съвет"_s));
+        reference::AdviceBook book;
         book.show();
         choose(book, 4);
         QTextEdit *text = view(book, u"RichEdit5"_s);
         QCOMPARE(text->toPlainText(), u"Първи съвет"_s);
 
-        writeFile(advice(u"mkt.txt"_s), cp1251(u"Втори съвет"_s));
+        writeFile(advice(u"mkt.txt"_s), text::cp1251::encode(u"Втори съвет"_s));
         QCOMPARE(text->toPlainText(), u"Първи съвет"_s); // not until the page is visited again
         choose(book, 2);
         choose(book, 4);
         QCOMPARE(text->toPlainText(), u"Втори съвет"_s);
 
         // Showing the window with the page current is a visit too.
-        writeFile(advice(u"mkt.txt"_s), cp1251(u"Трети съвет"_s));
+        writeFile(advice(u"mkt.txt"_s), text::cp1251::encode(u"Трети съвет"_s));
         book.close();
         book.show();
         QCOMPARE(text->toPlainText(), u"Трети съвет"_s);
@@ -152,7 +147,7 @@ private slots:
     void missingFileKeepsThePage()
     {
         fixture::ScriptedMessages messages;
-        yastovnik::TForm4 book;
+        reference::AdviceBook book;
         book.show();
         choose(book, 0);
         // The file system's own reason follows the full path.
@@ -163,7 +158,7 @@ private slots:
         QVERIFY(messages.texts().first().size() > expected.size());
         QCOMPARE(view(book, u"RichEdit7"_s)->toPlainText(), QString());
 
-        writeFile(advice(u"konservirane.txt"_s), cp1251(u"Буркани"_s));
+        writeFile(advice(u"konservirane.txt"_s), text::cp1251::encode(u"Буркани"_s));
         choose(book, 1);
         choose(book, 0);
         QCOMPARE(view(book, u"RichEdit7"_s)->toPlainText(), u"Буркани"_s);
@@ -187,8 +182,8 @@ private slots:
         QTest::newRow("rich text on a rich page")
             << 9 << u"znr.txt"_s << u"RichEdit8"_s << rtf << u"Сол\nЗа риба\n"_s << true;
         QTest::newRow("plain text on a rich page")
-            << 3 << u"ktt.txt"_s << u"RichEdit6"_s << cp1251(u"Сол\r\nЗа риба"_s) << u"Сол\nЗа риба"_s
-            << false;
+            << 3 << u"ktt.txt"_s << u"RichEdit6"_s << text::cp1251::encode(u"Сол\r\nЗа риба"_s)
+            << u"Сол\nЗа риба"_s << false;
         QTest::newRow("UTF-8 on a rich page") << 5 << u"zdp.txt"_s << u"RichEdit4"_s
                                               << u"Сол\nЗа риба"_s.toUtf8() << u"Сол\nЗа риба"_s << false;
         QTest::newRow("rich text on the plain page")
@@ -203,7 +198,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, bold);
         writeFile(advice(file), content);
-        yastovnik::TForm4 book;
+        reference::AdviceBook book;
         book.show();
         choose(book, page);
         QTextEdit *shown = TestAdviceBook::view(book, view);
@@ -214,17 +209,17 @@ private slots:
     void hugeFileIsCut()
     {
         // Far more than a page reads, with no line end at all: the program must not hang on it.
-        QByteArray junk(reference::textFileLimit + 100000, '\0');
+        QByteArray junk(text::textFileLimit + 100000, '\0');
         for (qsizetype i = 0; i < junk.size(); ++i)
             junk[i] = char(0x20 + (i * 7919) % 0xE0);
         writeFile(advice(u"kns.txt"_s), junk);
-        yastovnik::TForm4 book;
+        reference::AdviceBook book;
         book.show();
         choose(book, 6);
         QTextEdit *text = view(book, u"RichEdit3"_s);
         QCOMPARE(text->document()->lastBlock().text(),
                  u"[…] Файлът е по-дълъг от 256 КБ: показано е само началото му."_s);
-        QVERIFY(text->document()->characterCount() < reference::textFileLimit + 200);
+        QVERIFY(text->document()->characterCount() < text::textFileLimit + 200);
     }
 
     void grids_data()
@@ -271,7 +266,7 @@ private slots:
             db.exec(insert, values);
         }
 
-        yastovnik::TForm4 book;
+        reference::AdviceBook book;
         book.show();
         auto *view = book.findChild<QTableView *>(grid);
         QVERIFY(view);
@@ -308,7 +303,7 @@ private slots:
         db.exec(
             u"INSERT INTO merki (\"Вид на продуктите\", \"Инфо\") VALUES ('Брашно', 'Мерките са приблизителни.')"_s);
         db.exec(u"INSERT INTO merki (\"Вид на продуктите\", \"Инфо\") VALUES ('Захар', 'Друго')"_s);
-        yastovnik::TForm4 book;
+        reference::AdviceBook book;
         book.show();
         choose(book, 1);
         auto *memo = book.findChild<QPlainTextEdit *>(u"DBMemo1"_s);
@@ -335,7 +330,7 @@ private slots:
         QFETCH(QString, file);
         QVERIFY(QFile::remove(file));
         try {
-            yastovnik::TForm4 book;
+            reference::AdviceBook book;
             QFAIL("created");
         } catch (const store::StoreError &e) {
             QVERIFY2(e.message().contains(m_folder->path(file)), qPrintable(e.message()));

@@ -1,11 +1,13 @@
 #include "fixture.h"
 #include "scripted.h"
 
-#include "reference/dlgenciklopedia.h"
+#include "reference/encyclopaedia.h"
 #include "shell/appearance.h"
-#include "shell/application.h"
-#include "shell/inifile.h"
 #include "shell/picturebox.h"
+#include "shell/runprogram.h"
+#include "shell/settingsfile.h"
+#include "text/inifile.h"
+#include "yastovnik/profile.h"
 
 #include <QFile>
 #include <QLabel>
@@ -50,31 +52,31 @@ class TestEncyclopaedia : public QObject
                 u"INSERT INTO %1 (Name, LatinName, Obiasnenie, Graphics) VALUES (?, ?, ?, ?)"_s.arg(table),
                 {e.name, e.latin, QVariant(u"Обяснение за "_s + e.name), e.picture});
     }
-    static void clickTab(yastovnik::TForm3 &window, const QString &name)
+    static void clickTab(reference::Encyclopaedia &window, const QString &name)
     {
         QWidget *tab = window.findChild<QWidget *>(name);
         QVERIFY2(tab, qPrintable(name));
         QTest::mouseClick(tab, Qt::LeftButton);
     }
-    static QListWidget *list(yastovnik::TForm3 &window)
+    static QListWidget *list(reference::Encyclopaedia &window)
     {
         return window.findChild<QListWidget *>(u"NameListBox"_s);
     }
-    static QString latin(yastovnik::TForm3 &window)
+    static QString latin(reference::Encyclopaedia &window)
     {
         return window.findChild<QLineEdit *>(u"LatinNameDB"_s)->text();
     }
-    static QString explanation(yastovnik::TForm3 &window)
+    static QString explanation(reference::Encyclopaedia &window)
     {
         return window.findChild<QPlainTextEdit *>(u"ExplanationDB"_s)->toPlainText();
     }
-    static QString caption(yastovnik::TForm3 &window, const QString &label)
+    static QString caption(reference::Encyclopaedia &window, const QString &label)
     {
         return window.findChild<QLabel *>(label)->text();
     }
 
 private slots:
-    void initTestCase() { shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik); }
+    void initTestCase() { shell::setUpApplication(yastovnik::profile); }
     void init()
     {
         m_folder = std::make_unique<fixture::ProgramFolder>();
@@ -93,7 +95,7 @@ private slots:
 
     void firstShowing()
     {
-        yastovnik::TForm3 window;
+        reference::Encyclopaedia window;
         window.show();
         QCOMPARE(window.size(), QSize(500, 385));
         QCOMPARE(window.findChild<QWidget *>(u"Image1"_s)->geometry(), QRect(5, 26, 21, 173));
@@ -126,7 +128,7 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QString, nameCaption);
         QFETCH(QString, explanationCaption);
-        yastovnik::TForm3 window;
+        reference::Encyclopaedia window;
         window.show();
         clickTab(window, tab);
         QCOMPARE(items(list(window)), names);
@@ -147,7 +149,7 @@ private slots:
 
     void switchingChapterEmptiesTheFieldsButKeepsThePicture()
     {
-        yastovnik::TForm3 window;
+        reference::Encyclopaedia window;
         window.show();
         auto *picture = window.findChild<shell::PictureBox *>(u"LoadImage"_s);
         clickTab(window, u"Image1"_s);
@@ -179,7 +181,7 @@ private slots:
     void equalNamesShowTheirOwnRows()
     {
         insert(u"spice"_s, {{u"Мента"_s, u"Mentha piperita"_s}, {u"Мента"_s, u"Mentha arvensis"_s}});
-        yastovnik::TForm3 window;
+        reference::Encyclopaedia window;
         window.show();
         clickTab(window, u"Image1"_s);
         const int first = int(items(list(window)).indexOf(u"Мента"_s));
@@ -197,7 +199,7 @@ private slots:
     {
         insert(u"spice"_s, {{u"Шафран"_s, u"Crocus sativus"_s, QByteArray("BM not a JPEG")}});
         fixture::ScriptedMessages messages;
-        yastovnik::TForm3 window;
+        reference::Encyclopaedia window;
         window.show();
         clickTab(window, u"Image1"_s);
         list(window)->setCurrentRow(1); // Бахар
@@ -230,7 +232,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(ini);
         file.close();
-        yastovnik::TForm3 window;
+        reference::Encyclopaedia window;
         window.show();
         for (const QString &name : {u"NameListBox"_s, u"LatinNameDB"_s, u"ExplanationDB"_s}) {
             QWidget *control = window.findChild<QWidget *>(name);

@@ -1,9 +1,10 @@
-#include "reference/rtfreader.h"
-#include "reference/textfile.h"
+#include "reference/richtext.h"
+#include "reference/textdocument.h"
+#include "text/cp1251.h"
+#include "text/rtfreader.h"
 
 #include <QDirIterator>
 #include <QFile>
-#include <QStringEncoder>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -22,7 +23,7 @@ QString shown(const QTextDocument &document)
 QString readRich(const QByteArray &rtf)
 {
     QTextDocument document;
-    reference::rtf::read(rtf, document);
+    reference::readRichText(rtf, document);
     return shown(document);
 }
 
@@ -32,12 +33,6 @@ QTextCharFormat formatAt(QTextDocument &document, int position)
     QTextCursor cursor(&document);
     cursor.setPosition(position + 1);
     return cursor.charFormat();
-}
-
-QByteArray cp1251(const QString &text)
-{
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
 }
 
 } // namespace
@@ -123,7 +118,7 @@ private slots:
             R"({\colortbl;\red200\green0\blue0;}\pard\qc\li300\f1\fs32\b B{\i I}\b0{\ul U}\ulnone\cf1 C)"
             R"(\plain P\par\pard L})";
         QTextDocument document;
-        reference::rtf::read(rtf, document);
+        reference::readRichText(rtf, document);
         QCOMPARE(shown(document), u"BIUCP\nL"_s);
 
         const QTextCharFormat b = formatAt(document, 0);
@@ -154,7 +149,7 @@ private slots:
         // invisible places to break the line, and nothing else.
         const QByteArray rtf = "{\\rtf1 " + QByteArray("{\\b x}{\\i y}").repeated(500) + "}";
         QTextDocument rich;
-        reference::rtf::read(rtf, rich);
+        reference::readRichText(rtf, rich);
         QTextDocument plain;
         reference::showText({QByteArray(1000, 'a'), false}, reference::TextFormat::Plain, plain);
         for (auto [document, letters] :
@@ -171,7 +166,7 @@ private slots:
         QTest::addColumn<bool>("rich");
         QTest::newRow("rich text") << QByteArray(R"({\rtf1 x})") << true;
         QTest::newRow("cut after the signature") << QByteArray(R"({\rtf)") << true;
-        QTest::newRow("plain text") << cp1251(u"Съвет"_s) << false;
+        QTest::newRow("plain text") << text::cp1251::encode(u"Съвет"_s) << false;
         QTest::newRow("a blank before it") << QByteArray(R"( {\rtf1 x})") << false;
         QTest::newRow("another markup") << QByteArray("<html>") << false;
         QTest::newRow("empty") << QByteArray() << false;
@@ -180,7 +175,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, rich);
-        QCOMPARE(reference::rtf::isRichText(bytes), rich);
+        QCOMPARE(text::rtf::isRichText(bytes), rich);
     }
 
     void plainTextEncodings_data()
@@ -191,19 +186,20 @@ private slots:
         QTest::newRow("UTF-8") << u"Мерки и теглилки"_s.toUtf8() << false << u"Мерки и теглилки"_s;
         QTest::newRow("UTF-8 with its mark")
             << QByteArray("\xef\xbb\xbf") + u"Сол"_s.toUtf8() << false << u"Сол"_s;
-        QTest::newRow("windows-1251") << cp1251(u"Мерки и теглилки"_s) << false << u"Мерки и теглилки"_s;
+        QTest::newRow("windows-1251")
+            << text::cp1251::encode(u"Мерки и теглилки"_s) << false << u"Мерки и теглилки"_s;
         QTest::newRow("plain ASCII") << QByteArray("salt") << false << u"salt"_s;
         QTest::newRow("UTF-8 cut inside a letter") << u"Сол"_s.toUtf8().chopped(1) << true << u"Со"_s;
         QTest::newRow("unfinished letter in a whole file")
             << u"Сол"_s.toUtf8().chopped(1) << false
-            << QString(QStringDecoder("windows-1251").decode(u"Сол"_s.toUtf8().chopped(1)));
+            << QString(text::cp1251::decode(u"Сол"_s.toUtf8().chopped(1)));
     }
     void plainTextEncodings()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, cut);
         QFETCH(QString, text);
-        QCOMPARE(reference::decodePlainText(bytes, cut), text);
+        QCOMPARE(text::decodePlainText(bytes, cut), text);
     }
 
     void fixturesReadSafely_data()

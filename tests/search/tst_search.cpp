@@ -1,15 +1,17 @@
 #include "fixture.h"
 #include "scripted.h"
 
-#include "search/dlgfind1.h"
-#include "search/dlgfind2.h"
-#include "search/dlgsearch.h"
-#include "shell/application.h"
 #include "shell/artwidgets.h"
-#include "shell/inifile.h"
 #include "shell/picturebox.h"
-#include "shell/yastovnik/forms.h"
-#include "shell/yastovnik/kitchen.h"
+#include "shell/runprogram.h"
+#include "shell/settingsfile.h"
+#include "text/inifile.h"
+#include "yastovnik/dlgfind1.h"
+#include "yastovnik/dlgfind2.h"
+#include "yastovnik/dlgsearch.h"
+#include "yastovnik/forms.h"
+#include "yastovnik/kitchen.h"
+#include "yastovnik/profile.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -58,7 +60,7 @@ QStringList items(const QWidget *window)
     return list;
 }
 
-QString text(const QWidget *window, const QString &name)
+QString textOf(const QWidget *window, const QString &name)
 {
     if (const auto *label = window->findChild<QLabel *>(name))
         return label->text();
@@ -88,7 +90,7 @@ class TestSearch : public QObject
     static void closeWindow(QWidget *window) { window->findChild<QToolButton *>(u"BitBtn1"_s)->click(); }
 
 private slots:
-    void initTestCase() { shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik); }
+    void initTestCase() { shell::setUpApplication(yastovnik::profile); }
     void init()
     {
         m_folder = std::make_unique<fixture::ProgramFolder>();
@@ -156,9 +158,9 @@ private slots:
             yastovnik::Forms forms;
             search(forms, u"obk"_s, typed);
             QVERIFY(forms.Form18->isVisible());
-            QCOMPARE(text(forms.Form18, u"SearchEdit"_s), typed);
+            QCOMPARE(textOf(forms.Form18, u"SearchEdit"_s), typed);
             QCOMPARE(items(forms.Form18), names);
-            QCOMPARE(text(forms.Form18, u"Label1"_s), countLine);
+            QCOMPARE(textOf(forms.Form18, u"Label1"_s), countLine);
             QCOMPARE(shown.texts(), messages);
         }
         fixture::RawDb db(m_folder->path(recipes));
@@ -176,8 +178,8 @@ private slots:
         forms.Form18->findChild<shell::PictureButton *>(u"find"_s)->click();
         QCOMPARE(messages.texts(), QStringList{u"Няма открити рецепти !!!"_s});
         QCOMPARE(items(forms.Form18).size(), 3);
-        QCOMPARE(text(forms.Form18, u"Label1"_s), u"Намерени са:  3  рецепти"_s);
-        QCOMPARE(text(forms.Form18, u"NameDB"_s), u"ПИЛЕШКА супа"_s);
+        QCOMPARE(textOf(forms.Form18, u"Label1"_s), u"Намерени са:  3  рецепти"_s);
+        QCOMPARE(textOf(forms.Form18, u"NameDB"_s), u"ПИЛЕШКА супа"_s);
 
         // Closed and opened again on a text that finds nothing: the earlier list is still there.
         closeWindow(forms.Form18);
@@ -196,20 +198,20 @@ private slots:
         auto *picture = forms.Form18->findChild<shell::PictureBox *>(u"LoadImage"_s);
 
         select(forms.Form18, 2); // the second "Пиле с ориз" shows the first
-        QCOMPARE(text(forms.Form18, u"NameDB"_s), u"Пиле с ориз"_s);
-        QCOMPARE(text(forms.Form18, u"KaloriiDB"_s), u"450"_s);
-        QCOMPARE(text(forms.Form18, u"PorciiDB"_s), u"4"_s);
-        QCOMPARE(text(forms.Form18, u"ProductsDB"_s), u"пиле, ориз"_s);
-        QCOMPARE(text(forms.Form18, u"BurnDB"_s), u"задушава се"_s);
-        QCOMPARE(text(forms.Form18, u"Label2"_s), u"Кухня: Бърза Кухня - Ястия"_s);
+        QCOMPARE(textOf(forms.Form18, u"NameDB"_s), u"Пиле с ориз"_s);
+        QCOMPARE(textOf(forms.Form18, u"KaloriiDB"_s), u"450"_s);
+        QCOMPARE(textOf(forms.Form18, u"PorciiDB"_s), u"4"_s);
+        QCOMPARE(textOf(forms.Form18, u"ProductsDB"_s), u"пиле, ориз"_s);
+        QCOMPARE(textOf(forms.Form18, u"BurnDB"_s), u"задушава се"_s);
+        QCOMPARE(textOf(forms.Form18, u"Label2"_s), u"Кухня: Бърза Кухня - Ястия"_s);
         QVERIFY(picture->isVisibleTo(forms.Form18));
         QCOMPARE(picture->picture().size(), QSize(40, 30));
 
         select(forms.Form18, 1); // no picture, NULL texts
         QVERIFY(!picture->isVisibleTo(forms.Form18));
         QVERIFY(picture->picture().isEmpty());
-        QCOMPARE(text(forms.Form18, u"ProductsDB"_s), QString());
-        QCOMPARE(text(forms.Form18, u"Label2"_s), u"Кухня: Бърза Кухня - Супи"_s);
+        QCOMPARE(textOf(forms.Form18, u"ProductsDB"_s), QString());
+        QCOMPARE(textOf(forms.Form18, u"Label2"_s), u"Кухня: Бърза Кухня - Супи"_s);
 
         select(forms.Form18, 0);
         QVERIFY(picture->isVisibleTo(forms.Form18));
@@ -226,9 +228,9 @@ private slots:
         QCOMPARE(forms.Form19->geometry().center(), forms.Form1->geometry().center());
         QCOMPARE(items(forms.Form19), QStringList{u"Мусака"_s});
         select(forms.Form19, 0);
-        QCOMPARE(text(forms.Form19, u"KaloriiDB"_s), u"световна"_s);
-        QCOMPARE(text(forms.Form19, u"ProductsDB"_s), u"патладжан"_s);
-        QCOMPARE(text(forms.Form19, u"Label2"_s), u"Кухня: Международна Кухня - Гърция"_s);
+        QCOMPARE(textOf(forms.Form19, u"KaloriiDB"_s), u"световна"_s);
+        QCOMPARE(textOf(forms.Form19, u"ProductsDB"_s), u"патладжан"_s);
+        QCOMPARE(textOf(forms.Form19, u"Label2"_s), u"Кухня: Международна Кухня - Гърция"_s);
     }
 
     void detailsShowWhatTheFileHoldsNow()
@@ -240,8 +242,8 @@ private slots:
         fixture::RawDb(m_folder->path(recipes))
             .exec(u"UPDATE kitchen SET Kalorii = '500', Porcii = '2' WHERE rowid = 1"_s);
         select(forms.Form18, 0);
-        QCOMPARE(text(forms.Form18, u"KaloriiDB"_s), u"500"_s);
-        QCOMPARE(text(forms.Form18, u"PorciiDB"_s), u"2"_s);
+        QCOMPARE(textOf(forms.Form18, u"KaloriiDB"_s), u"500"_s);
+        QCOMPARE(textOf(forms.Form18, u"PorciiDB"_s), u"2"_s);
         // The bar still counts the rows the table had at start-up.
         fixture::insertRecipe(m_folder->path(recipes), u"kitchen"_s, {u"Нова"_s});
         closeWindow(forms.Form18);
@@ -271,7 +273,7 @@ private slots:
         closeWindow(results);
         QVERIFY(!results->isVisible());
         QCOMPARE(bar->value(), 0);
-        QCOMPARE(text(forms.Form17, u"SearchEdit"_s), u"Мусака"_s);
+        QCOMPARE(textOf(forms.Form17, u"SearchEdit"_s), u"Мусака"_s);
     }
 
     void emptyTextIsRefusedByEitherButton_data()

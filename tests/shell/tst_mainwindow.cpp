@@ -1,13 +1,15 @@
 #include "fixture.h"
 #include "scripted.h"
 
-#include "shell/application.h"
 #include "shell/artwidgets.h"
 #include "shell/dlgnastroiki.h"
-#include "shell/inifile.h"
-#include "shell/yastovnik/forms.h"
-#include "shell/yastovnik/kitchen.h"
+#include "shell/runprogram.h"
+#include "shell/settingsfile.h"
 #include "store/errors.h"
+#include "text/inifile.h"
+#include "yastovnik/forms.h"
+#include "yastovnik/kitchen.h"
+#include "yastovnik/profile.h"
 
 #include <QFile>
 #include <QMenu>
@@ -25,11 +27,8 @@ class TestMainWindow : public QObject
     std::unique_ptr<fixture::ProgramFolder> m_folder;
 
 private slots:
-    void initTestCase() { shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik); }
-    void init()
-    {
-        m_folder = std::make_unique<fixture::ProgramFolder>();
-    }
+    void initTestCase() { shell::setUpApplication(yastovnik::profile); }
+    void init() { m_folder = std::make_unique<fixture::ProgramFolder>(); }
     void cleanup() { m_folder.reset(); }
 
     void mainWindowLayout()
@@ -47,8 +46,9 @@ private slots:
             QCOMPARE(spot->geometry(), entry.rect);
             QCOMPARE(spot->cursor().shape(), Qt::PointingHandCursor);
         }
-        const QList<std::tuple<QString, QRect, QString>> buttons{{u"BitBtn1"_s, {612, 3, 15, 15}, u"Затвори"_s},
-                                                                 {u"BitBtn2"_s, {594, 3, 15, 15}, u"Минимизирай"_s}};
+        const QList<std::tuple<QString, QRect, QString>> buttons{
+            {u"BitBtn1"_s, {612, 3, 15, 15}, u"Затвори"_s},
+            {u"BitBtn2"_s, {594, 3, 15, 15}, u"Минимизирай"_s}};
         for (const auto &[name, rect, hint] : buttons) {
             auto *button = main->findChild<QToolButton *>(name);
             QCOMPARE(button->geometry(), rect);
@@ -60,9 +60,10 @@ private slots:
     void missingDatabaseStopsTheStart_data()
     {
         QTest::addColumn<QString>("file");
-        for (const QString &file : {u"Data/kitchen_recepies.rec"_s, u"Data/kitchen_favorites.rec"_s, u"Data/kitchen_goshtavnik.rec"_s,
-                                     u"Data/kitchen_enc.rec"_s, u"Favour Advice/merki.fad"_s, u"Favour Advice/energy.fad"_s,
-                                     u"Favour Advice/dpm.fad"_s})
+        for (const QString &file :
+             {u"Data/kitchen_recepies.rec"_s, u"Data/kitchen_favorites.rec"_s,
+              u"Data/kitchen_goshtavnik.rec"_s, u"Data/kitchen_enc.rec"_s, u"Favour Advice/merki.fad"_s,
+              u"Favour Advice/energy.fad"_s, u"Favour Advice/dpm.fad"_s})
             QTest::newRow(qPrintable(file)) << file;
     }
     void missingDatabaseStopsTheStart()
@@ -128,7 +129,8 @@ private slots:
             return list;
         };
         QCOMPARE(captions(menu->actions()[0]->menu()), (QStringList{u"N7 Покажи"_s, u"N8 Минимизирай"_s}));
-        QCOMPARE(captions(menu->actions()[1]->menu()), (QStringList{u"N5 Прочети Ме"_s, u"N6 Инфо за Програмата"_s}));
+        QCOMPARE(captions(menu->actions()[1]->menu()),
+                 (QStringList{u"N5 Прочети Ме"_s, u"N6 Инфо за Програмата"_s}));
         for (QAction *a : forms.Form1->findChildren<QAction *>()) {
             if (!a->isSeparator() && !a->text().isEmpty())
                 QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));

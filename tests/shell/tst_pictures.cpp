@@ -115,7 +115,8 @@ private slots:
         fixture::insertRecipe(file, u"Моите Рецепти"_s, {u"със снимка"_s, {}, {}, {}, {}, jpeg});
         fixture::insertRecipe(file, u"Моите Рецепти"_s, {u"bitmap"_s, {}, {}, {}, {}, bitmapBytes()});
 
-        store::Connection connection(u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Data\\kitchen_goshtavnik.rec"_s);
+        store::Connection connection(
+            u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Data\\kitchen_goshtavnik.rec"_s);
         store::Table table(&connection);
         table.setTableName(store::names::myRecipes);
         table.open();
@@ -123,7 +124,8 @@ private slots:
         shell::LoadJpegFromField(&box, table.fieldByName(u"Pictures"_s));
         QCOMPARE(box.picture().bytes(), jpeg);
         table.next();
-        QVERIFY_THROWS_EXCEPTION(shell::JpegError, shell::LoadJpegFromField(&box, table.fieldByName(u"Pictures"_s)));
+        QVERIFY_THROWS_EXCEPTION(shell::JpegError,
+                                 shell::LoadJpegFromField(&box, table.fieldByName(u"Pictures"_s)));
         QCOMPARE(box.picture().bytes(), jpeg); // keeps what it showed
 
         // A bitmap named .jpg is stored unchanged; a missing file stores nothing.
@@ -138,10 +140,14 @@ private slots:
             shell::StoreFileInField(folder.path(u"няма.jpg"_s), table.fieldByName(u"Pictures"_s));
             QFAIL("stored a missing file");
         } catch (const std::runtime_error &e) {
-            QCOMPARE(QString::fromUtf8(e.what()), u"Cannot open file \"%1\". No such file or directory"_s.arg(folder.path(u"няма.jpg"_s)));
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     u"Cannot open file \"%1\". No such file or directory"_s.arg(folder.path(u"няма.jpg"_s)));
         }
         table.post();
-        QCOMPARE(fixture::RawDb(file).value(u"SELECT Pictures FROM \"Моите Рецепти\" WHERE Name = 'нова'"_s).toByteArray(), bitmapBytes());
+        QCOMPARE(fixture::RawDb(file)
+                     .value(u"SELECT Pictures FROM \"Моите Рецепти\" WHERE Name = 'нова'"_s)
+                     .toByteArray(),
+                 bitmapBytes());
     }
 };
 

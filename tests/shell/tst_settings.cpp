@@ -2,28 +2,51 @@
 #include "scripted.h"
 
 #include "shell/appearance.h"
-#include "shell/application.h"
 #include "shell/dlgnastroiki.h"
-#include "shell/inifile.h"
+#include "shell/runprogram.h"
+#include "shell/settingsfile.h"
+#include "text/cp1251.h"
+#include "text/inifile.h"
+#include "yastovnik/profile.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QScopeGuard>
-#include <QStringEncoder>
 #include <QTest>
 #include <QTextEdit>
 
 using namespace Qt::Literals::StringLiterals;
-using shell::IniFile;
+using text::IniFile;
 
 namespace {
 
-QByteArray cp1251(const QString &text)
-{
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
-}
+// A program whose settings dialog differs from the cookbook's in every way that they differ.
+const shell::ProgramProfile otherProgram{
+    .displayName = u"Обичалник"_s,
+    .icon = artwork::Program::Obichalnik,
+    .version = u"1.0.0.0"_s,
+    .iniName = u"obichalnik.ini"_s,
+    .settingsDialog =
+        {
+            .cancelButton = u"Otkaz"_s,
+            .defaultsButton = u"Image3"_s,
+            .fontColourButton = u"Izbor"_s,
+            .backgroundButton = u"Image5"_s,
+            .handCursorOnButtons = true,
+            .clientSize = QSize(285, 356),
+            .fontColourLabelY = 98,
+            .fontColourRowY = 120,
+            .backgroundLabelY = 146,
+            .backgroundRowY = 168,
+            .fontBoxSize = QSize(249, 23),
+            .fontBoxInComicFace = true,
+            .previewRect = QRect(18, 216, 113, 121),
+            .previewLines = {u" "_s, u" "_s, u"Така ще изглежда "_s, u"избрания от вас "_s, u"шрифт и фон"_s},
+            .previewBevelled = true,
+        },
+    .printPreview = {},
+};
 
 QByteArray readFile(const QString &path)
 {
@@ -55,12 +78,12 @@ class TestSettings : public QObject
     }
 
 private slots:
-    void initTestCase() { shell::setUpApplication(u"Ястовник"_s, artwork::Program::Yastovnik); }
+    void initTestCase() { shell::setUpApplication(yastovnik::profile); }
     void init()
     {
         m_folder = std::make_unique<fixture::WorkFolder>();
         m_ini = m_folder->path(u"yastovnik.ini"_s);
-        IniFile::setProgramSettingsPath(m_ini);
+        shell::setProgramSettingsPath(m_ini);
     }
     void cleanup() { m_folder.reset(); }
 
@@ -71,16 +94,24 @@ private slots:
         QTest::addColumn<QString>("font");
         const int fallback = -1;
         QTest::newRow("no file") << QByteArray() << fallback << u"Comic Sans MS"_s;
-        QTest::newRow("decimal, names in other case") << QByteArray("[SETTINGS]\r\ncolor=255\r\nFONT=Arial\r\n") << 255 << u"Arial"_s;
+        QTest::newRow("decimal, names in other case")
+            << QByteArray("[SETTINGS]\r\ncolor=255\r\nFONT=Arial\r\n") << 255 << u"Arial"_s;
         QTest::newRow("hex") << QByteArray("[Settings]\nColor=0x1C\n") << 28 << u"Comic Sans MS"_s;
-        QTest::newRow("system colour in hex") << QByteArray("[Settings]\nColor=0XFF00001C\n") << -16777188 << u"Comic Sans MS"_s;
-        QTest::newRow("blanks and quotes") << QByteArray("[Settings]\n Color = -5 \nFont=\" Steve \"\n") << -5 << u" Steve "_s;
-        QTest::newRow("not a number") << QByteArray("[Settings]\nColor=червено\n") << fallback << u"Comic Sans MS"_s;
-        QTest::newRow("half a number") << QByteArray("[Settings]\nColor=12px\n") << fallback << u"Comic Sans MS"_s;
+        QTest::newRow("system colour in hex")
+            << QByteArray("[Settings]\nColor=0XFF00001C\n") << -16777188 << u"Comic Sans MS"_s;
+        QTest::newRow("blanks and quotes")
+            << QByteArray("[Settings]\n Color = -5 \nFont=\" Steve \"\n") << -5 << u" Steve "_s;
+        QTest::newRow("not a number")
+            << QByteArray("[Settings]\nColor=червено\n") << fallback << u"Comic Sans MS"_s;
+        QTest::newRow("half a number")
+            << QByteArray("[Settings]\nColor=12px\n") << fallback << u"Comic Sans MS"_s;
         QTest::newRow("bare 0x") << QByteArray("[Settings]\nColor=0x\n") << fallback << u"Comic Sans MS"_s;
-        QTest::newRow("too large") << QByteArray("[Settings]\nColor=99999999999\n") << fallback << u"Comic Sans MS"_s;
-        QTest::newRow("key in another section") << QByteArray("[Programs]\nColor=7\n[Settings]\n") << fallback << u"Comic Sans MS"_s;
-        QTest::newRow("windows-1251 face") << QByteArray("[Settings]\nFont=") + cp1251(u"Шрифт"_s) << fallback << u"Шрифт"_s;
+        QTest::newRow("too large") << QByteArray("[Settings]\nColor=99999999999\n") << fallback
+                                   << u"Comic Sans MS"_s;
+        QTest::newRow("key in another section")
+            << QByteArray("[Programs]\nColor=7\n[Settings]\n") << fallback << u"Comic Sans MS"_s;
+        QTest::newRow("windows-1251 face")
+            << QByteArray("[Settings]\nFont=") + text::cp1251::encode(u"Шрифт"_s) << fallback << u"Шрифт"_s;
         static constexpr char garbage[] = "\x00\xff[\x98]\n=\n[Settings\nColor\n";
         QTest::newRow("garbage") << QByteArray(garbage, sizeof garbage - 1) << fallback << u"Comic Sans MS"_s;
     }
@@ -104,14 +135,20 @@ private slots:
 
     void writesKeepEverythingElse()
     {
-        const QByteArray before = "; \xe1\xe5\xeb\xe5\xe6\xea\xe0\r\n[other]\r\nx=\x98\xff\r\n\r\n[settings]\r\nCOLOR=1\r\nKeep=1\r\n[Tail]\r\ny=2\r\n";
+        const QByteArray before = "; "
+                                  "\xe1\xe5\xeb\xe5\xe6\xea\xe0\r\n[other]\r\nx=\x98\xff\r\n\r\n[settings]"
+                                  "\r\nCOLOR=1\r\nKeep=1\r\n[Tail]\r\ny=2\r\n";
         writeFile(m_ini, before);
         IniFile ini(m_ini);
         ini.writeInteger(u"Settings"_s, u"Color"_s, -16777188);
         ini.writeString(u"Settings"_s, u"Font"_s, u"Шрифт"_s);
         ini.writeString(u"Programs"_s, u"Name"_s, u"Ястовник"_s);
-        QCOMPARE(readFile(m_ini), QByteArray("; \xe1\xe5\xeb\xe5\xe6\xea\xe0\r\n[other]\r\nx=\x98\xff\r\n\r\n[settings]\r\nColor=-16777188\r\nKeep=1\r\nFont=")
-                                      + cp1251(u"Шрифт"_s) + "\r\n[Tail]\r\ny=2\r\n[Programs]\r\nName=" + cp1251(u"Ястовник"_s) + "\r\n");
+        QCOMPARE(readFile(m_ini), QByteArray("; "
+                                             "\xe1\xe5\xeb\xe5\xe6\xea\xe0\r\n[other]\r\nx=\x98\xff\r\n\r\n["
+                                             "settings]\r\nColor=-16777188\r\nKeep=1\r\nFont=") +
+                                      text::cp1251::encode(u"Шрифт"_s) +
+                                      "\r\n[Tail]\r\ny=2\r\n[Programs]\r\nName=" +
+                                      text::cp1251::encode(u"Ястовник"_s) + "\r\n");
     }
 
     void failedWriteNamesTheFile_data()
@@ -131,14 +168,15 @@ private slots:
         QFile(m_ini).setPermissions(QFile::ReadOwner);
         QFile(m_folder->path(u"locked"_s)).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
         const auto restore = qScopeGuard([&] {
-            QFile(m_folder->path(u"locked"_s)).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile(m_folder->path(u"locked"_s))
+                .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         });
         if (where.startsWith(u"locked"_s) && QFileInfo(QFileInfo(target).path()).isWritable())
             QSKIP("running with rights that ignore folder permissions");
         try {
             IniFile(target).writeInteger(u"Settings"_s, u"Color"_s, 2);
             QFAIL("written");
-        } catch (const shell::IniWriteError &e) {
+        } catch (const text::IniWriteError &e) {
             QCOMPARE(QString::fromUtf8(e.what()), u"Unable to write to "_s + target);
         }
         QCOMPARE(IniFile(m_ini).readInteger(u"Settings"_s, u"Color"_s, 0), 1);
@@ -146,7 +184,7 @@ private slots:
 
     void dialogStartsFromItsOwnDefaults()
     {
-        shell::SettingsDialog dialog(shell::settingsProfiles::yastovnik);
+        shell::SettingsDialog dialog(yastovnik::profile);
         dialog.show();
         QCOMPARE(dialog.preview().background, shell::colours::light3D);
         QCOMPARE(dialog.preview().fontColour, shell::colours::windowText);
@@ -162,14 +200,15 @@ private slots:
     void defaultThenOkWritesTheKeys()
     {
         fixture::ScriptedMessages messages;
-        shell::SettingsDialog dialog(shell::settingsProfiles::yastovnik);
+        shell::SettingsDialog dialog(yastovnik::profile);
         dialog.show();
         click(&dialog, u"Default"_s);
         click(&dialog, u"Ok"_s);
         QCOMPARE(messages.texts(), QStringList{u"Потвърждавате ли промяната?"_s});
         QCOMPARE(messages.shown.first().kind, shell::MessageKind::Confirmation);
-        QCOMPARE(readFile(m_ini), QByteArray("[Programs]\r\nVer=1.5.20\r\nName=") + cp1251(u"Ястовник"_s)
-                                      + "\r\n[Settings]\r\nFont=MS Sans Serif\r\nColor=-16777188\r\nColorFont=0\r\n");
+        QCOMPARE(readFile(m_ini),
+                 QByteArray("[Programs]\r\nVer=1.5.20\r\nName=") + text::cp1251::encode(u"Ястовник"_s) +
+                     "\r\n[Settings]\r\nFont=MS Sans Serif\r\nColor=-16777188\r\nColorFont=0\r\n");
         QVERIFY(!dialog.isVisible());
     }
 
@@ -177,7 +216,7 @@ private slots:
     {
         fixture::ScriptedMessages messages;
         fixture::ScriptedDialogs dialogs;
-        shell::SettingsDialog dialog(shell::settingsProfiles::obichalnik);
+        shell::SettingsDialog dialog(otherProgram);
         dialog.show();
         dialogs.colours << QColor(Qt::red) << std::nullopt << QColor(0, 0, 255);
         click(&dialog, u"Izbor"_s);  // font colour: red
@@ -197,7 +236,7 @@ private slots:
     {
         fixture::ScriptedMessages messages;
         writeFile(m_ini, "[Settings]\r\nColor=0x1C\r\n");
-        shell::SettingsDialog dialog(shell::settingsProfiles::yastovnik);
+        shell::SettingsDialog dialog(yastovnik::profile);
         dialog.show();
         QCOMPARE(dialog.preview().background, 28);
         click(&dialog, u"Default"_s);
@@ -207,7 +246,8 @@ private slots:
         dialog.show(); // the unconfirmed choice is gone
         QCOMPARE(dialog.preview().background, 28);
         click(&dialog, u"Otkaji"_s);
-        QCOMPARE(messages.texts(), (QStringList{u"Потвърждавате ли промяната?"_s, u"Настройките не са променени!"_s}));
+        QCOMPARE(messages.texts(),
+                 (QStringList{u"Потвърждавате ли промяната?"_s, u"Настройките не са променени!"_s}));
         QCOMPARE(messages.shown.last().kind, shell::MessageKind::Plain);
         QCOMPARE(readFile(m_ini), QByteArray("[Settings]\r\nColor=0x1C\r\n"));
     }
@@ -215,9 +255,9 @@ private slots:
     void unwritableFileKeepsTheDialogOpen()
     {
         fixture::ScriptedMessages messages;
-        m_ini = m_folder->path(u"gone/goshtavnik.ini"_s); // its folder was removed
-        IniFile::setProgramSettingsPath(m_ini);
-        shell::SettingsDialog dialog(shell::settingsProfiles::goshtavnik);
+        m_ini = m_folder->path(u"gone/yastovnik.ini"_s); // its folder was removed
+        shell::setProgramSettingsPath(m_ini);
+        shell::SettingsDialog dialog(yastovnik::profile);
         dialog.show();
         click(&dialog, u"Default"_s);
         click(&dialog, u"Ok"_s);

@@ -21,7 +21,8 @@ int main(int argc, char **argv)
         return 2;
     QDir::setCurrent(args[1]);
     try {
-        store::Connection connection(u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Data\\kitchen_recepies.rec;Persist Security Info=False"_s);
+        store::Connection connection(
+            u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Data\\kitchen_recepies.rec;Persist Security Info=False"_s);
         store::Table table(&connection);
         table.setTableName(store::names::kitchen);
         table.open();

@@ -20,7 +20,8 @@ namespace names = store::names;
 namespace {
 
 const QString recipesFile = u"Data/kitchen_recepies.rec"_s;
-const QString shortForm = u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Data\\kitchen_recepies.rec;Persist Security Info=False"_s;
+const QString shortForm =
+    u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Data\\kitchen_recepies.rec;Persist Security Info=False"_s;
 
 QStringList namesOf(store::DataSet &set, const QString &column = names::Name)
 {
@@ -49,7 +50,10 @@ class TestStore : public QObject
 
     std::unique_ptr<fixture::WorkFolder> m_folder;
 
-    void addKitchen(const Recipe &r) { fixture::insertRecipe(m_folder->path(recipesFile), names::kitchen, r); }
+    void addKitchen(const Recipe &r)
+    {
+        fixture::insertRecipe(m_folder->path(recipesFile), names::kitchen, r);
+    }
     QVariant raw(const QString &sql, const QList<QVariant> &values = {})
     {
         return fixture::RawDb(m_folder->path(recipesFile)).value(sql, values);
@@ -69,7 +73,8 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::newRow("short form") << shortForm << u"Data/kitchen_recepies.rec"_s;
         QTest::newRow("long form")
-            << u"Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=Favour Advice\\energy.fad;Mode=Share Deny None;"
+            << u"Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=Favour "
+               u"Advice\\energy.fad;Mode=Share Deny None;"
                u"Extended Properties=\"\";Persist Security Info=False;Jet OLEDB:System database=\"\";"
                u"Jet OLEDB:Registry Path=\"\";Jet OLEDB:Database Password=\"\";Jet OLEDB:Engine Type=5;"
                u"Jet OLEDB:Database Locking Mode=1;Jet OLEDB:Global Partial Bulk Ops=2;"
@@ -78,9 +83,11 @@ private slots:
                u"Jet OLEDB:Don't Copy Locale on Compact=False;Jet OLEDB:Compact Without Replica Repair=False;"
                u"Jet OLEDB:SFP=False"_s
             << u"Favour Advice/energy.fad"_s;
-        QTest::newRow("quoted, other case, at the end") << u"provider=x;data source=\"Data\\a;b.rec\""_s << u"Data/a;b.rec"_s;
-        QTest::newRow("run-time form") << u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Data\\kitchen_favorites.rec;"_s
-                                       << u"Data/kitchen_favorites.rec"_s;
+        QTest::newRow("quoted, other case, at the end")
+            << u"provider=x;data source=\"Data\\a;b.rec\""_s << u"Data/a;b.rec"_s;
+        QTest::newRow("run-time form")
+            << u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Data\\kitchen_favorites.rec;"_s
+            << u"Data/kitchen_favorites.rec"_s;
     }
     void dataSourceOfConnectionStrings()
     {
@@ -95,11 +102,14 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << u"Favour Advice/dpm.fad"_s << QByteArray() << u"dpm"_s << u"Could not find file '%1'."_s;
-        QTest::newRow("not a database") << u"Favour Advice/dpm.fad"_s << QByteArray("BM this is a bitmap, not a database ...")
-                                        << u"dpm"_s << u"Unrecognized database format '%1'."_s;
-        QTest::newRow("no such table") << u"Data/kitchen_recepies.rec"_s << QByteArray() << u"kitchens"_s
-                                       << u"Cannot find the table 'kitchens' in 'Data/kitchen_recepies.rec'."_s;
+        QTest::newRow("missing") << u"Favour Advice/dpm.fad"_s << QByteArray() << u"dpm"_s
+                                 << u"Could not find file '%1'."_s;
+        QTest::newRow("not a database")
+            << u"Favour Advice/dpm.fad"_s << QByteArray("BM this is a bitmap, not a database ...") << u"dpm"_s
+            << u"Unrecognized database format '%1'."_s;
+        QTest::newRow("no such table")
+            << u"Data/kitchen_recepies.rec"_s << QByteArray() << u"kitchens"_s
+            << u"Cannot find the table 'kitchens' in 'Data/kitchen_recepies.rec'."_s;
     }
     void badFilesFailWithTheirPath()
     {
@@ -116,7 +126,8 @@ private slots:
             }
         }
         try {
-            store::Connection connection(u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1"_s.arg(QString(file).replace(u'/', u'\\')));
+            store::Connection connection(
+                u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1"_s.arg(QString(file).replace(u'/', u'\\')));
             store::Table t(&connection);
             t.setTableName(table);
             t.open();
@@ -124,7 +135,8 @@ private slots:
         } catch (const store::StoreError &e) {
             QCOMPARE(e.message(), message.contains(u"%1"_s) ? message.arg(m_folder->path(file)) : message);
         }
-        QVERIFY2(!QFile::exists(file) || !content.isEmpty() || table != u"dpm"_s, "a missing file must never be created");
+        QVERIFY2(!QFile::exists(file) || !content.isEmpty() || table != u"dpm"_s,
+                 "a missing file must never be created");
     }
 
     void snapshotShowsOtherWritersOnlyAfterReopen()
@@ -179,9 +191,11 @@ private slots:
 
     void sortsNamesInBulgarianOrder()
     {
-        const QStringList sorted{u"агнешко"_s, u"Баница"_s, u"гювеч"_s, u"Гювеч"_s, u"ечемик"_s, u"Ечемик с гъби"_s,
-                                 u"щрудел"_s, u"Ъглови кифлички"_s, u"Юфка"_s, u"Ябълки"_s};
-        for (const QString &n : {sorted[7], sorted[2], sorted[9], sorted[0], sorted[5], sorted[3], sorted[8], sorted[1], sorted[6], sorted[4]})
+        const QStringList sorted{u"агнешко"_s, u"Баница"_s,        u"гювеч"_s,  u"Гювеч"_s,
+                                 u"ечемик"_s,  u"Ечемик с гъби"_s, u"щрудел"_s, u"Ъглови кифлички"_s,
+                                 u"Юфка"_s,    u"Ябълки"_s};
+        for (const QString &n : {sorted[7], sorted[2], sorted[9], sorted[0], sorted[5], sorted[3], sorted[8],
+                                 sorted[1], sorted[6], sorted[4]})
             addKitchen({n});
         Kitchen k;
         k.table.setSort(names::Name);
@@ -222,7 +236,8 @@ private slots:
     {
         addKitchen({u"Таратор"_s, {}, {}, u"90"_s});
         Kitchen k;
-        const QString sixty = QString(u"Калориите на тази рецепта са изчислени за една порция и"_s).leftJustified(60, u'!');
+        const QString sixty =
+            QString(u"Калориите на тази рецепта са изчислени за една порция и"_s).leftJustified(60, u'!');
         k.table.edit();
         k.table.fieldByName(names::Kalorii).setText(sixty);
         k.table.post();
@@ -236,8 +251,9 @@ private slots:
         k.table.fieldByName(names::Products).setText(longMemo);
         k.table.fieldByName(u"Pictures"_s).setBytes(picture);
         k.table.post();
-        const auto rows = fixture::RawDb(m_folder->path(recipesFile))
-                              .rows(u"SELECT ID, Name, Products, Pictures, Kuhnia, Kalorii FROM kitchen ORDER BY ID"_s);
+        const auto rows =
+            fixture::RawDb(m_folder->path(recipesFile))
+                .rows(u"SELECT ID, Name, Products, Pictures, Kuhnia, Kalorii FROM kitchen ORDER BY ID"_s);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[1][0].toLongLong(), 2);
         QCOMPARE(rows[1][1].toString(), sixty.left(50));
@@ -310,9 +326,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("other letter case") << u"ЧОРБА"_s << QStringList{u"Боб чорба"_s, u"Чорба от леща"_s};
-        QTest::newRow("percent") << u"%"_s << QStringList{u"Боб чорба"_s, u"Чорба от леща"_s, u"Шопска 'салата'"_s, u"Вино \"Мавруд\""_s, u"Ястие 50%"_s};
+        QTest::newRow("percent") << u"%"_s
+                                 << QStringList{u"Боб чорба"_s, u"Чорба от леща"_s, u"Шопска 'салата'"_s,
+                                                u"Вино \"Мавруд\""_s, u"Ястие 50%"_s};
         QTest::newRow("underscore") << u"б_б"_s << QStringList{u"Боб чорба"_s};
-        QTest::newRow("blank") << u" "_s << QStringList{u"Боб чорба"_s, u"Чорба от леща"_s, u"Шопска 'салата'"_s, u"Вино \"Мавруд\""_s, u"Ястие 50%"_s};
+        QTest::newRow("blank") << u" "_s
+                               << QStringList{u"Боб чорба"_s, u"Чорба от леща"_s, u"Шопска 'салата'"_s,
+                                              u"Вино \"Мавруд\""_s, u"Ястие 50%"_s};
         QTest::newRow("apostrophe") << u"'салата'"_s << QStringList{u"Шопска 'салата'"_s};
         QTest::newRow("double quote") << u"\"Мавруд"_s << QStringList{u"Вино \"Мавруд\""_s};
         QTest::newRow("sql in the text") << u"\"; DROP TABLE kitchen; --"_s << QStringList{};
@@ -322,7 +342,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, expected);
-        for (const QString &n : {u"Боб чорба"_s, u"Чорба от леща"_s, u"Шопска 'салата'"_s, u"Вино \"Мавруд\""_s, u"Ястие 50%"_s})
+        for (const QString &n :
+             {u"Боб чорба"_s, u"Чорба от леща"_s, u"Шопска 'салата'"_s, u"Вино \"Мавруд\""_s, u"Ястие 50%"_s})
             addKitchen({n});
         store::Connection connection(shortForm);
         store::Query query(&connection);
@@ -359,7 +380,9 @@ private slots:
         }
         QCOMPARE(raw(u"SELECT count(*) FROM kitchen"_s).toInt(), 1 + 3 * rows);
         for (const QString &tag : {u"а"_s, u"б"_s, u"в"_s})
-            QCOMPARE(raw(u"SELECT count(*) FROM kitchen WHERE Name LIKE ?"_s, {QString(tag + u"-%"_s)}).toInt(), rows);
+            QCOMPARE(
+                raw(u"SELECT count(*) FROM kitchen WHERE Name LIKE ?"_s, {QString(tag + u"-%"_s)}).toInt(),
+                rows);
         reader.table.close();
         reader.table.open();
         QCOMPARE(reader.table.recordCount(), 1 + 3 * rows);

@@ -1,7 +1,8 @@
 #include "storereading.h"
 
+#include "text/cp1251.h"
+
 #include <QFile>
-#include <QStringDecoder>
 
 #include <cctype>
 #include <cstdio>
@@ -105,7 +106,6 @@ RtfText readRtf(const QByteArray &rtf)
         bool skip = false;
     };
     QList<State> stack{State{}};
-    QStringDecoder cp1251("windows-1251");
     RtfText out;
     bool lastWasBold = false;
     const auto emitText = [&](const QString &s) {
@@ -137,7 +137,7 @@ RtfText readRtf(const QByteArray &rtf)
             emitText(QString(QLatin1Char(rtf.at(i + 1))));
             i += 2;
         } else if (i + 1 < rtf.size() && rtf.at(i + 1) == '\'') {
-            emitText(cp1251.decode(QByteArray::fromHex(rtf.mid(i + 2, 2))));
+            emitText(text::cp1251::decode(QByteArray::fromHex(rtf.mid(i + 2, 2))));
             i += 4;
         } else if (i + 1 < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf.at(i + 1)))) {
             qsizetype end = i + 1;

@@ -3,10 +3,10 @@
 #include "picture/dishpicture.h"
 #include "sourcefolder.h"
 #include "storereading.h"
+#include "text/cp1251.h"
 
 #include <QDir>
 #include <QProcess>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -226,9 +226,8 @@ private slots:
         QCOMPARE(read.bold, bold);
 
         const QByteArray plain = fileBytes(advice(u"sndm.txt"_s));
-        QStringDecoder cp1251("windows-1251");
         QString expected = plainOnly.isEmpty() ? text : plainOnly;
-        QCOMPARE(cp1251.decode(plain), expected.replace(u"\n"_s, u"\r\n"_s));
+        QCOMPARE(text::cp1251::decode(plain), expected.replace(u"\n"_s, u"\r\n"_s));
     }
 
     void rejectsInvalidContent_data()

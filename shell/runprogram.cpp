@@ -1,0 +1,81 @@
+#include "runprogram.h"
+
+#include "messages.h"
+#include "settingsfile.h"
+
+#include "text/error.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace shell {
+
+namespace {
+
+// Stored face names stay as they are; these installed faces draw them, with every Bulgarian
+// letter.
+void installFaceSubstitutes()
+{
+    QFont::insertSubstitutions(u"Comic Sans MS"_s, {u"Comfortaa"_s, u"Steve"_s, u"DejaVu Sans"_s});
+    QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"DejaVu Sans"_s});
+    QFont::insertSubstitutions(u"Arial"_s, {u"DejaVu Sans"_s});
+    QFont::insertSubstitutions(u"Tahoma"_s, {u"DejaVu Sans"_s});
+    QFont::insertSubstitutions(u"Times New Roman"_s, {u"DejaVu Serif"_s});
+}
+
+void installQtTranslation()
+{
+    auto *translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::Bulgarian, QLocale::Bulgaria), u"qtbase"_s, u"_"_s,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
+} // namespace
+
+void setUpApplication(const ProgramProfile &profile)
+{
+    QApplication::setApplicationDisplayName(profile.displayName);
+    QApplication::setWindowIcon(artwork::programIcon(profile.icon));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
+    installFaceSubstitutes();
+    installQtTranslation();
+    QFont font(u"DejaVu Sans"_s, 8);
+    QApplication::setFont(font);
+}
+
+int runProgram(int &argc, char **argv, const ProgramProfile &profile,
+               const std::function<std::unique_ptr<WindowSet>()> &createWindows)
+{
+    QApplication app(argc, argv);
+    setUpApplication(profile);
+    setProgramSettingsPath(QDir(QCoreApplication::applicationDirPath()).filePath(profile.iniName));
+    std::unique_ptr<WindowSet> windows;
+    const auto failedStart = [](const QString &message) {
+        // Before the main window appears: tell the user and the console, and end.
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()),
+                     qUtf8Printable(message));
+        messages::error(message);
+        return 1;
+    };
+    try {
+        windows = createWindows();
+    } catch (const text::Error &e) {
+        return failedStart(e.message());
+    } catch (const std::exception &e) {
+        return failedStart(QString::fromUtf8(e.what()));
+    }
+    windows->mainWindow()->showCentredOn(nullptr);
+    return app.exec();
+}
+
+} // namespace shell
