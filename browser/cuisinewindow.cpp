@@ -4,7 +4,6 @@
 #include "cuisineartwork.h"
 #include "cuisinelayout.h"
 #include "favourites.h"
-#include "recipelist.h"
 #include "texts.h"
 
 #include "print/printpreview.h"
@@ -15,6 +14,7 @@
 #include "shell/guard.h"
 #include "shell/picturebox.h"
 #include "shell/picturefield.h"
+#include "shell/recipelist.h"
 #include "store/names.h"
 
 #include <QCloseEvent>
@@ -70,8 +70,8 @@ CuisineWindow::CuisineWindow(const CuisineEntry &entry, const CuisineLinks &link
     shell::connectHandler(addCloseButton(layout::closeButton), &QAbstractButton::clicked, this,
                           &CuisineWindow::BitBtn1Click);
 
-    NameListBox = new RecipeList(layout::list(entry.listWidth), this);
-    shell::connectHandler(NameListBox, &RecipeList::picked, this, &CuisineWindow::NameListBoxClick);
+    NameListBox = new shell::RecipeList(layout::list(entry.listWidth), this);
+    shell::connectHandler(NameListBox, &shell::RecipeList::picked, this, &CuisineWindow::NameListBoxClick);
 
     NameDB = new shell::DBText(this);
     NameDB->setObjectName(u"NameDB"_s);

@@ -7,7 +7,6 @@
 #include "tform3.h"
 
 #include "artwork/recipeactions.h"
-#include "browser/recipelist.h"
 #include "print/printtext.h"
 #include "shell/appearance.h"
 #include "shell/artwidgets.h"
@@ -18,6 +17,7 @@
 #include "shell/messages.h"
 #include "shell/picturebox.h"
 #include "shell/picturefield.h"
+#include "shell/recipelist.h"
 #include "store/names.h"
 
 #include <QApplication>
@@ -101,8 +101,8 @@ TForm1::TForm1(Forms &forms)
     shell::connectHandler(addCloseButton(layout::BitBtn1), &QAbstractButton::clicked, this,
                           &TForm1::BitBtn1Click);
 
-    NameListBox = new browser::RecipeList(layout::NameListBox, this);
-    shell::connectHandler(NameListBox, &browser::RecipeList::picked, this, &TForm1::NameListBoxClick);
+    NameListBox = new shell::RecipeList(layout::NameListBox, this);
+    shell::connectHandler(NameListBox, &shell::RecipeList::picked, this, &TForm1::NameListBoxClick);
 
     NameDB = new shell::DBText(this);
     NameDB->setObjectName(u"NameDB"_s);

@@ -12,12 +12,10 @@ class QAction;
 class QLabel;
 class QMenu;
 
-namespace browser {
-class RecipeList;
-}
 namespace shell {
 class PictureBox;
-}
+class RecipeList;
+} // namespace shell
 
 namespace goshtavnik {
 
@@ -67,7 +65,7 @@ private:
     Forms &m_forms;
     std::optional<QString> m_shownId; // the ID of the recipe picked since the last listing
 
-    browser::RecipeList *NameListBox;
+    shell::RecipeList *NameListBox;
     shell::DBText *NameDB;
     shell::DBEdit *KaloriiDB;
     shell::DBEdit *PorciiDB;
