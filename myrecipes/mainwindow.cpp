@@ -65,27 +65,6 @@ QPixmap background(QSize size, qreal dpr)
     return shell::woodWithCaptions(size, dpr, captions, {layout::LoadImage});
 }
 
-template <typename Field> Field *readOnlyField(const QString &name, const QRect &rect, QWidget *parent)
-{
-    auto *field = new Field(parent);
-    field->setObjectName(name);
-    field->setGeometry(rect);
-    field->setReadOnly(true);
-    if constexpr (std::is_base_of_v<QLineEdit, Field>) {
-        field->setFrame(false);
-    } else {
-        field->setFrameShape(QFrame::NoFrame);
-        field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    }
-    return field;
-}
-
-void setCursorOn(QAbstractScrollArea *control, shell::CursorId id)
-{
-    control->setCursor(shell::cursors::cursor(id));
-    control->viewport()->setCursor(shell::cursors::cursor(id));
-}
-
 } // namespace
 
 TForm1::TForm1(Forms &forms)
@@ -112,10 +91,10 @@ TForm1::TForm1(Forms &forms)
     nameFont.setPixelSize(11);
     nameFont.setBold(true);
     NameDB->setFont(nameFont);
-    KaloriiDB = readOnlyField<shell::DBEdit>(u"KaloriiDB"_s, layout::KaloriiDB, this);
-    PorciiDB = readOnlyField<shell::DBEdit>(u"PorciiDB"_s, layout::PorciiDB, this);
-    ProductsDB = readOnlyField<shell::DBMemo>(u"ProductsDB"_s, layout::ProductsDB, this);
-    BurnDB = readOnlyField<shell::DBMemo>(u"BurnDB"_s, layout::BurnDB, this);
+    KaloriiDB = shell::addReadOnlyField<shell::DBEdit>(u"KaloriiDB"_s, layout::KaloriiDB, this);
+    PorciiDB = shell::addReadOnlyField<shell::DBEdit>(u"PorciiDB"_s, layout::PorciiDB, this);
+    ProductsDB = shell::addReadOnlyField<shell::DBMemo>(u"ProductsDB"_s, layout::ProductsDB, this);
+    BurnDB = shell::addReadOnlyField<shell::DBMemo>(u"BurnDB"_s, layout::BurnDB, this);
     LoadImage = new shell::PictureBox(u"LoadImage"_s, layout::LoadImage, this);
 
     auto *preview = new shell::PictureButton(u"Preview"_s, texts::showRecipes, layout::Preview, this);
@@ -181,9 +160,9 @@ void TForm1::FormCreate()
     shell::cursors::registerCursor(u"Malet"_s, shell::CursorId::Malet);
     shell::cursors::registerCursor(u"Pro"_s, shell::CursorId::Pro);
     shell::cursors::registerCursor(u"Burn"_s, shell::CursorId::Burn);
-    setCursorOn(NameListBox, shell::CursorId::Malet);
-    setCursorOn(ProductsDB, shell::CursorId::Pro);
-    setCursorOn(BurnDB, shell::CursorId::Burn);
+    shell::cursors::setOn(NameListBox, shell::CursorId::Malet);
+    shell::cursors::setOn(ProductsDB, shell::CursorId::Pro);
+    shell::cursors::setOn(BurnDB, shell::CursorId::Burn);
 }
 
 void TForm1::FormActivate()

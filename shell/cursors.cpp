@@ -2,6 +2,7 @@
 
 #include "artwork/artwork.h"
 
+#include <QAbstractScrollArea>
 #include <QGuiApplication>
 #include <QHash>
 
@@ -24,6 +25,13 @@ void registerCursor(const QString &resourceName, CursorId id)
 QCursor cursor(CursorId id)
 {
     return table().value(int(id), QCursor(Qt::ArrowCursor));
+}
+
+void setOn(QWidget *control, CursorId id)
+{
+    control->setCursor(cursor(id));
+    if (auto *scrolling = qobject_cast<QAbstractScrollArea *>(control))
+        scrolling->viewport()->setCursor(cursor(id));
 }
 
 } // namespace shell::cursors

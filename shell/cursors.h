@@ -3,6 +3,8 @@
 #include <QCursor>
 #include <QString>
 
+class QWidget;
+
 namespace shell {
 
 // The four custom cursors, under the ids every program uses.
@@ -14,6 +16,8 @@ namespace cursors {
 void registerCursor(const QString &resourceName, CursorId id);
 // A registered cursor (the arrow when the id was never registered).
 QCursor cursor(CursorId id);
+// Gives a registered cursor to a control, and to the viewport of one that scrolls.
+void setOn(QWidget *control, CursorId id);
 } // namespace cursors
 
 } // namespace shell
