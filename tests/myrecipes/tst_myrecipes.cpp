@@ -10,7 +10,6 @@
 #include "shell/artwidgets.h"
 #include "shell/dlgnastroiki.h"
 #include "shell/picturebox.h"
-#include "shell/runprogram.h"
 #include "store/errors.h"
 
 #include <QFile>
@@ -120,12 +119,13 @@ void typeInto(QWidget *window, const QString &field, const QString &text)
 
 } // namespace
 
-class TestMyRecipes : public QObject
+class TestMyRecipes : public fixture::ProgramTest
 {
     Q_OBJECT
+public:
+    TestMyRecipes() : ProgramTest(goshtavnik::profile) {}
 
-    std::unique_ptr<fixture::ProgramFolder> m_folder;
-
+private:
     // The program as it starts: its windows, the main window shown.
     static std::unique_ptr<goshtavnik::Forms> start()
     {
@@ -135,10 +135,6 @@ class TestMyRecipes : public QObject
     }
 
 private slots:
-    void initTestCase() { shell::setUpApplication(goshtavnik::profile); }
-    void init() { m_folder = std::make_unique<fixture::ProgramFolder>(); }
-    void cleanup() { m_folder.reset(); }
-
     void windowsInTheirOrderAndPlaces()
     {
         fixture::ScriptedMessages messages;
@@ -232,7 +228,7 @@ private slots:
             goshtavnik::Forms forms;
             QFAIL("started");
         } catch (const store::StoreError &e) {
-            QVERIFY2(e.message().contains(m_folder->path(ownFile)), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(path(ownFile)), qPrintable(e.message()));
         }
     }
 
