@@ -4,7 +4,6 @@
 #include "cuisineartwork.h"
 #include "cuisinelayout.h"
 #include "favourites.h"
-#include "recipelist.h"
 #include "texts.h"
 
 #include "print/printpreview.h"
@@ -15,6 +14,7 @@
 #include "shell/guard.h"
 #include "shell/picturebox.h"
 #include "shell/picturefield.h"
+#include "shell/recipelist.h"
 #include "store/names.h"
 
 #include <QCloseEvent>
@@ -36,27 +36,6 @@ QString quotedLiteral(QString text)
     return u'\'' + text.replace(u'\'', u"''"_s) + u'\'';
 }
 
-template <typename Field> Field *readOnlyField(const QString &name, const QRect &rect, QWidget *parent)
-{
-    auto *field = new Field(parent);
-    field->setObjectName(name);
-    field->setGeometry(rect);
-    field->setReadOnly(true);
-    if constexpr (std::is_base_of_v<QLineEdit, Field>) {
-        field->setFrame(false);
-    } else {
-        field->setFrameShape(QFrame::NoFrame);
-        field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    }
-    return field;
-}
-
-void setCursorOn(QAbstractScrollArea *control, shell::CursorId id)
-{
-    control->setCursor(shell::cursors::cursor(id));
-    control->viewport()->setCursor(shell::cursors::cursor(id));
-}
-
 } // namespace
 
 CuisineWindow::CuisineWindow(const CuisineEntry &entry, const CuisineLinks &links)
@@ -70,8 +49,8 @@ CuisineWindow::CuisineWindow(const CuisineEntry &entry, const CuisineLinks &link
     shell::connectHandler(addCloseButton(layout::closeButton), &QAbstractButton::clicked, this,
                           &CuisineWindow::BitBtn1Click);
 
-    NameListBox = new RecipeList(layout::list(entry.listWidth), this);
-    shell::connectHandler(NameListBox, &RecipeList::picked, this, &CuisineWindow::NameListBoxClick);
+    NameListBox = new shell::RecipeList(layout::list(entry.listWidth), this);
+    shell::connectHandler(NameListBox, &shell::RecipeList::picked, this, &CuisineWindow::NameListBoxClick);
 
     NameDB = new shell::DBText(this);
     NameDB->setObjectName(u"NameDB"_s);
@@ -81,10 +60,10 @@ CuisineWindow::CuisineWindow(const CuisineEntry &entry, const CuisineLinks &link
     nameFont.setPointSize(10);
     nameFont.setBold(true);
     NameDB->setFont(nameFont);
-    KaloriiDB = readOnlyField<shell::DBEdit>(u"KaloriiDB"_s, layout::kalorii, this);
-    PorciiDB = readOnlyField<shell::DBEdit>(u"PorciiDB"_s, layout::porcii, this);
-    ProductsDB = readOnlyField<shell::DBMemo>(u"ProductsDB"_s, layout::products, this);
-    BurnDB = readOnlyField<shell::DBMemo>(u"BurnDB"_s, layout::burn, this);
+    KaloriiDB = shell::addReadOnlyField<shell::DBEdit>(u"KaloriiDB"_s, layout::kalorii, this);
+    PorciiDB = shell::addReadOnlyField<shell::DBEdit>(u"PorciiDB"_s, layout::porcii, this);
+    ProductsDB = shell::addReadOnlyField<shell::DBMemo>(u"ProductsDB"_s, layout::products, this);
+    BurnDB = shell::addReadOnlyField<shell::DBMemo>(u"BurnDB"_s, layout::burn, this);
 
     LoadImage = new shell::PictureBox(u"LoadImage"_s, layout::picture, this);
 
@@ -165,9 +144,9 @@ void CuisineWindow::FormCreate()
     shell::cursors::registerCursor(u"Malet"_s, shell::CursorId::Malet);
     shell::cursors::registerCursor(u"Pro"_s, shell::CursorId::Pro);
     shell::cursors::registerCursor(u"Burn"_s, shell::CursorId::Burn);
-    setCursorOn(NameListBox, shell::CursorId::Malet);
-    setCursorOn(ProductsDB, shell::CursorId::Pro);
-    setCursorOn(BurnDB, shell::CursorId::Burn);
+    shell::cursors::setOn(NameListBox, shell::CursorId::Malet);
+    shell::cursors::setOn(ProductsDB, shell::CursorId::Pro);
+    shell::cursors::setOn(BurnDB, shell::CursorId::Burn);
 }
 
 void CuisineWindow::setVisible(bool visible)

@@ -20,12 +20,12 @@ class PrintPreview;
 
 namespace shell {
 class PictureBox;
-}
+class RecipeList;
+} // namespace shell
 
 namespace browser {
 
 class AmountDialog;
-class RecipeList;
 
 // What a cuisine window uses of its program: its name (the title's start), the main window's
 // shared tables and data sources, and the windows that its menu opens (looked up when needed:
@@ -96,7 +96,7 @@ private:
     std::optional<QString> m_shownId; // the ID of the recipe picked since the last fill
     bool m_showPending = true;        // shown after a close, not after a minimise to the tray
 
-    RecipeList *NameListBox;
+    shell::RecipeList *NameListBox;
     shell::DBText *NameDB;
     shell::DBEdit *KaloriiDB;
     shell::DBEdit *PorciiDB;

@@ -45,4 +45,7 @@ cmp -s stored.jpg picture.jpg || fail "the picture was not stored byte for byte"
 
 click "$window" 879 10
 wait_gone 'Ястовник - Добавяне на рецепта' || fail "the add-recipe window did not close"
+# Closing starts the my-recipes program, found beside the cookbook's executable.
+myrecipes=$(wait_window 'Гощавник') || fail "the close button did not start the my-recipes program"
+pids+=("$(xdotool getwindowpid "$myrecipes")")
 echo "PASS"

@@ -1,5 +1,6 @@
 #include "artwork/artwork.h"
 #include "artwork/favourites.h"
+#include "artwork/recipeactions.h"
 
 #include <QPainter>
 #include <QTest>
@@ -127,6 +128,10 @@ void TestArtwork::icons_data()
     QTest::newRow("remove recipe image") << artwork::removeRecipeImage() << QSize(16, 16);
     for (int i = 0; i < artwork::flagCount; ++i)
         QTest::addRow("flag %d", i) << artwork::flag(i) << QSize(16, 16);
+    QTest::newRow("change recipe") << artwork::recipeActionImage(artwork::RecipeAction::Change)
+                                   << QSize(16, 16);
+    QTest::newRow("remove recipe") << artwork::recipeActionImage(artwork::RecipeAction::Remove)
+                                   << QSize(16, 16);
     const std::pair<artwork::Program, const char *> programs[] = {
         {artwork::Program::Yastovnik, "yastovnik"},
         {artwork::Program::Goshtavnik, "goshtavnik"},

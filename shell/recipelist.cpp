@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace browser {
+namespace shell {
 
 namespace {
 
@@ -59,4 +59,4 @@ void RecipeList::keyPressEvent(QKeyEvent *event)
         emit picked();
 }
 
-} // namespace browser
+} // namespace shell

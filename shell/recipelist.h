@@ -2,11 +2,11 @@
 
 #include <QListWidget>
 
-namespace browser {
+namespace shell {
 
-// The list of recipe names: flat, 13-pixel rows. The user picks a recipe with a left click or
-// by moving through the list with the keys; the right button only opens the menu, so the
-// highlighted name stays the one whose recipe is shown.
+// The list of recipe names in every recipe window: flat, 13-pixel rows. The user picks a recipe with a left
+// click or by moving through the list with the keys; the right button only opens the menu, so the highlighted
+// name stays the one whose recipe is shown.
 class RecipeList final : public QListWidget
 {
     Q_OBJECT
@@ -25,4 +25,4 @@ private:
     int m_rowAtPress = -1;
 };
 
-} // namespace browser
+} // namespace shell
