@@ -308,6 +308,23 @@ private slots:
         QCOMPARE(shown.shown, (QList<Shown>{added, exists}));
         QCOMPARE(favouritesDb.value(u"SELECT count(*) FROM favorites"_s), 2);
     }
+
+    // The name is compared as the favourites store it, cut to fifty characters.
+    void aNameLongerThanTheStoreKeepsIsAddedOnce()
+    {
+        const QString sixty =
+            QString(u"Баница с козе сирене, спанак и яйца по родопски"_s).leftJustified(60, u'!');
+        insertRecipes(recipesFile(), u"kitchen"_s, {recipe(sixty, u"Бърза Кухня - Закуски"_s)});
+        fixture::ScriptedMessages shown;
+        yastovnik::Forms forms;
+        browser::CuisineWindow *w = listedWindow(forms, 5);
+        pick(w, int(listed(w).indexOf(sixty)));
+        action(w, u"N5"_s)->trigger();
+        action(w, u"N5"_s)->trigger();
+        QCOMPARE(shown.shown, (QList<Shown>{added, exists}));
+        QCOMPARE(fixture::RawDb(m_folder->path(favouritesFile())).rows(u"SELECT Name FROM favorites"_s),
+                 QList<QList<QVariant>>{{sixty.left(50)}});
+    }
 };
 
 QTEST_MAIN(TestActions)
