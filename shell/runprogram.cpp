@@ -1,5 +1,6 @@
 #include "runprogram.h"
 
+#include "lockwait.h"
 #include "messages.h"
 #include "settingsfile.h"
 
@@ -51,6 +52,7 @@ void setUpApplication(const ProgramProfile &profile)
     installQtTranslation();
     QFont font(u"DejaVu Sans"_s, 8);
     QApplication::setFont(font);
+    store::setBusyWait(&LockWait::instance());
 }
 
 int runProgram(int &argc, char **argv, const ProgramProfile &profile,

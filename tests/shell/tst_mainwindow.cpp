@@ -158,6 +158,41 @@ private slots:
         QVERIFY(forms.Form2->isVisible());
         QVERIFY(!forms.Form1->isVisible()); // restoring does not show a hidden main window
     }
+
+    // Windows centred over the main window "when first shown" come back where the user left them;
+    // the others are centred again each time.
+    void windowsPlacedWhenFirstShownStayWhereTheUserLeftThem_data()
+    {
+        QTest::addColumn<QString>("spot");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<bool>("staysWhereLeft");
+        QTest::newRow("advice book") << u"FavAd"_s << 4 << true;
+        QTest::newRow("search") << u"Image2"_s << 17 << true;
+        QTest::newRow("about box") << u"Image3"_s << 21 << true;
+        QTest::newRow("add-recipe") << u"Image6"_s << 20 << true;
+        QTest::newRow("encyclopaedia") << u"Enciklopedia"_s << 3 << true;
+        QTest::newRow("settings") << u"Image4"_s << 2 << false;
+    }
+    void windowsPlacedWhenFirstShownStayWhereTheUserLeftThem()
+    {
+        QFETCH(QString, spot);
+        QFETCH(int, form);
+        QFETCH(bool, staysWhereLeft);
+        fixture::ScriptedMessages messages;
+        yastovnik::Forms forms;
+        forms.Form1->show();
+        forms.Form1->move(100, 80);
+        fixture::clickSpot(forms.Form1, spot);
+        QWidget *window = forms.byNumber(form);
+        QVERIFY(window->isVisible());
+        const QPoint centred = window->pos();
+        QVERIFY((window->geometry().center() - forms.Form1->geometry().center()).manhattanLength() <= 2);
+        window->move(centred + QPoint(37, -23)); // dragged by its title strip
+        window->close();
+        fixture::clickSpot(forms.Form1, spot);
+        QCOMPARE(window->pos(), staysWhereLeft ? centred + QPoint(37, -23) : centred);
+        window->close();
+    }
 };
 
 QTEST_MAIN(TestMainWindow)
