@@ -17,6 +17,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -157,6 +158,28 @@ private slots:
         forms.Form1->N7Click();
         QVERIFY(forms.Form2->isVisible());
         QVERIFY(!forms.Form1->isVisible()); // restoring does not show a hidden main window
+    }
+
+    // Without a notification area the program stays on the taskbar. Restored from there, it comes
+    // back whole, and it can be minimised again as often as the user likes.
+    void minimisingWorksAgainAfterARestoreFromTheTaskbar()
+    {
+        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+        yastovnik::Forms forms;
+        forms.Form1->show();
+        shell::FramelessWindow *encyclopaedia = forms.byNumber(3);
+        encyclopaedia->showCentredOn(forms.Form1);
+        for (int round = 1; round <= 2; ++round) {
+            forms.Form1->findChild<QToolButton *>(u"BitBtn2"_s)->click();
+            QVERIFY2(forms.Form1->isMinimized() && encyclopaedia->isMinimized(),
+                     qPrintable(QString::number(round)));
+            QVERIFY(forms.Form1->isMinimised());
+            QTest::qWait(50); // the window system tells of the minimised windows
+            // The desktop restores the program's taskbar entry, as the window system tells Qt.
+            forms.Form1->windowHandle()->setWindowState(Qt::WindowNoState);
+            QTRY_VERIFY(!forms.Form1->isMinimised());
+            QVERIFY(!encyclopaedia->isMinimized() && encyclopaedia->isVisible());
+        }
     }
 
     // Windows centred over the main window "when first shown" come back where the user left them;
