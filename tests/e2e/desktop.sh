@@ -5,6 +5,7 @@
 # the taskbar again and again; a tray click that counts on release, and the tray menu on release.
 set -uo pipefail
 bin=$1
+# shellcheck source=tests/e2e/lib.sh
 . "$(dirname "$0")/lib.sh"
 command -v jwm >/dev/null || fail "jwm is missing"
 command -v xprop >/dev/null || fail "xprop is missing"
@@ -24,7 +25,7 @@ start_desktop() {
 EOF
   jwm -f "$work/jwmrc" 2>/dev/null &
   wm=$!
-  pids+=($wm)
+  pids+=("$wm")
   for _ in $(seq 50); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.1
@@ -82,7 +83,7 @@ click_taskbar() {
 start_desktop
 "$bin/yastovnik" 2>"$work/stderr" &
 app=$!
-pids+=($app)
+pids+=("$app")
 main=$(wait_window 'Ястовник') || fail "no main window"
 expect_entries "$app" 'Ястовник'
 
@@ -126,7 +127,7 @@ stop_desktop
 start_desktop dock
 "$bin/yastovnik" 2>"$work/stderr" &
 app=$!
-pids+=($app)
+pids+=("$app")
 main=$(wait_window 'Ястовник') || fail "no main window with a notification area"
 icon=""
 for _ in $(seq 50); do
