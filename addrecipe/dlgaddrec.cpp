@@ -12,6 +12,7 @@
 #include "shell/picturebox.h"
 #include "shell/picturefield.h"
 #include "store/names.h"
+#include "store/uniquename.h"
 #include "text/readfile.h"
 
 #include <QEvent>
@@ -62,6 +63,7 @@ AddRecipeWindow::AddRecipeWindow(const QString &objectName, bool closeHintShown)
       DataTable(&AddRecConnection)
 {
     setObjectName(objectName);
+    placeOnFirstShowOnly();
     DataTable.setTableName(store::names::myRecipes);
     DataTable.open();
 
@@ -78,6 +80,8 @@ AddRecipeWindow::AddRecipeWindow(const QString &objectName, bool closeHintShown)
     NameListBox->setObjectName(u"NameListBox"_s);
     NameListBox->setGeometry(layout::NameListBox);
     NameDB = shell::addLineEdit(u"NameDB"_s, layout::NameDB, this);
+    // The name field takes no more than the store keeps, so what the user sees is what is stored.
+    NameDB->setMaxLength(store::names::shortTextSize);
     KaloriiDB = shell::addLineEdit(u"KaloriiDB"_s, layout::KaloriiDB, this);
     PorciiDB = shell::addLineEdit(u"PorciiDB"_s, layout::PorciiDB, this);
     ProductsDB = shell::addMemo(u"ProductsDB"_s, layout::ProductsDB, this);
@@ -145,30 +149,22 @@ void AddRecipeWindow::AddRecClick()
     const QString preparation = BurnDB->toPlainText();
     const QString products = ProductsDB->toPlainText();
 
-    // Names are compared exactly: another letter case or a trailing blank makes another name.
-    for (DataTable.first(); !DataTable.eof(); DataTable.next()) {
-        if (DataTable.fieldByName(store::names::Name).text() == name) {
-            shell::messages::plain(texts::nameExists);
-            return;
-        }
-    }
-
-    DataTable.append();
-    try {
-        DataTable.fieldByName(store::names::Name).setText(name);
+    // Names are compared exactly, as the name will be stored: another letter case or a trailing
+    // blank makes another name. The test sees what other programs added since the window opened.
+    const bool added = store::appendUnlessNamed(DataTable, name, [&] {
         DataTable.fieldByName(store::names::Products).setText(products);
         DataTable.fieldByName(store::names::Burn).setText(preparation);
         DataTable.fieldByName(store::names::Kalorii).setText(calories);
         DataTable.fieldByName(store::names::Porcii).setText(portions);
+        // A picture file gone since it was chosen fails here, and nothing is kept.
         if (!m_picturePath.isEmpty())
             shell::StoreFileInField(m_picturePath, DataTable.fieldByName(u"Pictures"_s));
         else
             LoadImage->hide();
-        DataTable.post();
-    } catch (...) {
-        // A picture file gone since it was chosen, or a row the store refused: nothing is kept.
-        DataTable.cancel();
-        throw;
+    });
+    if (!added) {
+        shell::messages::plain(texts::nameExists);
+        return;
     }
     shell::messages::plain(texts::added);
 

@@ -223,8 +223,9 @@ void CuisineWindow::fill(const QString &value, const QString &statusPrefix)
     unbindFields();
     int count = 0;
     while (!m_table.eof()) {
-        // A NULL name stops the listing here with the conversion error; the count stays unshown.
-        NameListBox->addItem(m_table.fieldByName(store::names::Name).requiredText());
+        // A row without a name is listed as an empty entry, as every other list does, so that it
+        // cannot hide the rest of its category.
+        NameListBox->addItem(m_table.fieldByName(store::names::Name).text());
         m_table.next();
         ++count;
     }

@@ -52,6 +52,7 @@ QFont labelFont(int points)
 AboutBox::AboutBox(QWidget *parent) : shell::FramelessWindow(QSize(285, 356), texts::aboutTitle, parent)
 {
     setObjectName(u"TForm21"_s);
+    placeOnFirstShowOnly();
     setWindowTitle(texts::aboutCaption);
     addBackground(u"Image2"_s);
 

@@ -53,6 +53,7 @@ AdviceBook::AdviceBook(QWidget *parent)
       dpmDataSource(&dpmTable), kKalDataSource(&kKalTable)
 {
     setObjectName(u"TForm4"_s);
+    placeOnFirstShowOnly();
     MerkiTable.setTableName(texts::merki);
     MerkiTable.open();
     InfoTable.setTableName(texts::merki);

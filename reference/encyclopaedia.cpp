@@ -6,6 +6,7 @@
 #include "shell/artwidgets.h"
 #include "shell/formparts.h"
 #include "shell/guard.h"
+#include "shell/picklist.h"
 #include "shell/picturebox.h"
 #include "shell/picturefield.h"
 #include "store/names.h"
@@ -73,6 +74,7 @@ Encyclopaedia::Encyclopaedia(QWidget *parent)
       DataSource(&EnciklopediaTable)
 {
     setObjectName(u"TForm3"_s);
+    placeOnFirstShowOnly();
     EnciklopediaTable.setTableName(store::names::spice);
     EnciklopediaTable.open();
 
@@ -101,14 +103,13 @@ Encyclopaedia::Encyclopaedia(QWidget *parent)
     Label3 = addLabel(u"Label3"_s, texts::explanationCaption, QPoint(32, 208));
 
     const QFont fieldFont(u"Comic Sans MS"_s, 8);
-    NameListBox = new QListWidget(this);
+    NameListBox = new shell::PickList(this);
     NameListBox->setObjectName(u"NameListBox"_s);
     NameListBox->setGeometry(32, 48, 249, 105);
     NameListBox->setFont(fieldFont);
     NameListBox->setFrameStyle(QFrame::Box | QFrame::Plain);
     NameListBox->setUniformItemSizes(true);
-    shell::connectHandler(NameListBox, &QListWidget::currentRowChanged, this,
-                          &Encyclopaedia::NameListBoxClick);
+    shell::connectHandler(NameListBox, &shell::PickList::picked, this, &Encyclopaedia::NameListBoxClick);
 
     LatinNameDB = new shell::DBEdit(this);
     LatinNameDB->setObjectName(u"LatinNameDB"_s);

@@ -7,11 +7,11 @@
 #include "store/table.h"
 
 class QLabel;
-class QListWidget;
 
 namespace shell {
+class PickList;
 class PictureBox;
-}
+} // namespace shell
 
 namespace reference {
 
@@ -50,7 +50,7 @@ private:
     VerticalTab *Image2;
     QLabel *Label1;
     QLabel *Label3;
-    QListWidget *NameListBox;
+    shell::PickList *NameListBox;
     shell::DBEdit *LatinNameDB;
     shell::DBMemo *ExplanationDB;
     shell::PictureBox *LoadImage;

@@ -18,6 +18,7 @@ namespace search {
 SearchDialog::SearchDialog() : shell::FramelessWindow(QSize(393, 159), texts::dialogTitle)
 {
     setObjectName(u"TForm17"_s);
+    placeOnFirstShowOnly();
     addBackground();
 
     shell::connectHandler(addCloseButton(QPoint(368, 3)), &QAbstractButton::clicked, this,

@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "runprogram.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,7 +20,7 @@ public:
         static constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
                                                       QMessageBox::Warning, QMessageBox::Question,
                                                       QMessageBox::Critical};
-        QMessageBox box(icons[int(kind)], QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
+        QMessageBox box(icons[int(kind)], programName(), text, QMessageBox::NoButton,
                         QApplication::activeWindow());
         if (kind == MessageKind::Confirmation) {
             QPushButton *yes = box.addButton(u"Да"_s, QMessageBox::YesRole);

@@ -1,7 +1,5 @@
 #include "recipelist.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QStyledItemDelegate>
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,7 +20,7 @@ public:
 
 } // namespace
 
-RecipeList::RecipeList(const QRect &rect, QWidget *parent) : QListWidget(parent)
+RecipeList::RecipeList(const QRect &rect, QWidget *parent) : PickList(parent)
 {
     setObjectName(u"NameListBox"_s);
     setGeometry(rect);
@@ -31,32 +29,6 @@ RecipeList::RecipeList(const QRect &rect, QWidget *parent) : QListWidget(parent)
     setItemDelegate(new FixedRowHeight(this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setContextMenuPolicy(Qt::CustomContextMenu);
-}
-
-void RecipeList::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_rowAtPress = currentRow();
-    QListWidget::mousePressEvent(event);
-}
-
-void RecipeList::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    QListWidget::mouseReleaseEvent(event);
-    const bool onItem = indexAt(event->position().toPoint()).isValid();
-    if (currentRow() >= 0 && (onItem || currentRow() != m_rowAtPress))
-        emit picked();
-}
-
-void RecipeList::keyPressEvent(QKeyEvent *event)
-{
-    const int before = currentRow();
-    QListWidget::keyPressEvent(event);
-    if (currentRow() >= 0 && currentRow() != before)
-        emit picked();
 }
 
 } // namespace shell

@@ -1,7 +1,9 @@
 #include "runprogram.h"
 
+#include "lockwait.h"
 #include "messages.h"
 #include "settingsfile.h"
+#include "taskbar.h"
 
 #include "text/error.h"
 
@@ -39,11 +41,19 @@ void installQtTranslation()
         QCoreApplication::installTranslator(translator);
 }
 
+QString displayName;
+
 } // namespace
+
+QString programName()
+{
+    return displayName;
+}
 
 void setUpApplication(const ProgramProfile &profile)
 {
-    QApplication::setApplicationDisplayName(profile.displayName);
+    // Not Qt's application display name, which Qt would append to every window's title.
+    displayName = profile.displayName;
     QApplication::setWindowIcon(artwork::programIcon(profile.icon));
     QApplication::setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
@@ -51,6 +61,7 @@ void setUpApplication(const ProgramProfile &profile)
     installQtTranslation();
     QFont font(u"DejaVu Sans"_s, 8);
     QApplication::setFont(font);
+    store::setBusyWait(&LockWait::instance());
 }
 
 int runProgram(int &argc, char **argv, const ProgramProfile &profile,
@@ -74,6 +85,7 @@ int runProgram(int &argc, char **argv, const ProgramProfile &profile,
     } catch (const std::exception &e) {
         return failedStart(QString::fromUtf8(e.what()));
     }
+    TaskbarEntry::install(windows->mainWindow(), profile.displayName);
     windows->mainWindow()->showCentredOn(nullptr);
     return app.exec();
 }

@@ -9,9 +9,13 @@
 namespace shell {
 
 // What every program does before it creates its windows: its title (the name on the taskbar
-// and on message boxes), its icon, Bulgarian texts in Qt's own dialogs, installed faces for the
-// face names the settings use, and a life that ends only when its main window closes.
+// and on message boxes, never appended to its windows' own titles), its icon, Bulgarian texts in Qt's own
+// dialogs, installed faces for the face names the settings use, and a life that ends only when its main
+// window closes.
 void setUpApplication(const ProgramProfile &profile);
+
+// The running program's display name: its taskbar entry and the title of its message boxes.
+QString programName();
 
 // The one start-up path of every program: sets the application up for the profile, keeps the
 // settings in the profile's file beside the executable, creates the window set, shows its main

@@ -26,7 +26,7 @@ public:
 
     void shown(FramelessWindow *window)
     {
-        m_last = window;
+        remember(window);
         guarded([window] { window->FormActivate(); });
     }
 
@@ -38,23 +38,33 @@ protected:
         auto *widget = static_cast<QWidget *>(watched);
         if (!widget->isWindow())
             return false;
-        QWidget *previous = m_last;
-        m_last = widget;
+        // The window that was active before may be gone already (a message box is destroyed
+        // before the desktop activates the window below it): what counts is what it was and
+        // which window opened it.
+        const QObject *previous = m_last;
+        const QPointer<QWidget> previousOpener = m_lastOpener;
+        remember(widget);
         auto *window = qobject_cast<FramelessWindow *>(widget);
         if (!window || !previous || previous == window)
             return false; // back from another program, or a window of someone else's
-        const bool returningFromOwnModal =
-            previous->parentWidget() == window ||
-            (qobject_cast<FramelessWindow *>(previous) &&
-             static_cast<FramelessWindow *>(previous)->modalOpener() == window);
-        if (!returningFromOwnModal)
+        if (previousOpener != window)
             guarded([window] { window->FormActivate(); });
         return false;
     }
 
 private:
     using QObject::QObject;
-    QPointer<QWidget> m_last;
+
+    void remember(QWidget *window)
+    {
+        m_last = window;
+        auto *frameless = qobject_cast<FramelessWindow *>(window);
+        m_lastOpener = frameless ? frameless->modalOpener() : window->parentWidget();
+    }
+
+    // Only compared, never followed: it may point to a window that is gone.
+    const QObject *m_last = nullptr;
+    QPointer<QWidget> m_lastOpener;
 };
 
 FramelessWindow::FramelessWindow(QSize clientSize, const QString &title, QWidget *parent)
@@ -94,12 +104,19 @@ void FramelessWindow::setVisible(bool visible)
     }
 }
 
+void FramelessWindow::placeFrom(const QWidget *reference)
+{
+    if (!m_placeOnce || !m_placed)
+        place(reference);
+    m_placed = true;
+}
+
 void FramelessWindow::showCentredOn(const QWidget *reference)
 {
     if (!isVisible()) {
         m_opener = nullptr;
         setWindowModality(Qt::NonModal);
-        place(reference);
+        placeFrom(reference);
     }
     show();
     raise();
@@ -109,7 +126,7 @@ void FramelessWindow::showModalFrom(QWidget *opener)
 {
     if (isVisible())
         return;
-    place(opener);
+    placeFrom(opener);
     m_opener = opener;
     setWindowModality(Qt::ApplicationModal);
     show();

@@ -45,6 +45,9 @@ protected:
     // Where the window goes when it is shown from a reference window: centred over it, unless
     // the window has a designed screen position.
     virtual void place(const QWidget *reference) { centreOn(this, reference); }
+    // The window is placed only the first time it is shown; afterwards it comes back where the
+    // user left it.
+    void placeOnFirstShowOnly() { m_placeOnce = true; }
     GlyphButton *addCloseButton(QPoint position, const QString &objectName = QStringLiteral("BitBtn1"));
     // The picture that fills the window below its title strip: wood unless painted otherwise.
     ArtPicture *addBackground(const QString &objectName = QStringLiteral("BG"),
@@ -52,8 +55,12 @@ protected:
 
 private:
     friend class ActivationTracker;
+    void placeFrom(const QWidget *reference);
+
     TitleStrip *m_title;
     QPointer<QWidget> m_opener;
+    bool m_placeOnce = false;
+    bool m_placed = false;
 };
 
 } // namespace shell

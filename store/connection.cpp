@@ -1,8 +1,11 @@
 #include "connection.h"
 
+#include "busywait.h"
 #include "collation.h"
 #include "connectionstring.h"
 #include "errors.h"
+
+#include "text/readfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,8 +18,17 @@ namespace store {
 
 namespace {
 // Another process writing the same file holds it for milliseconds; wait rather than fail.
-constexpr int busyTimeoutMs = 15000;
+constexpr std::chrono::milliseconds busyTimeout(15000);
+// How long the store sleeps between two looks at a lock it waits for.
+constexpr int busyPollMs = 10;
+
+BusyWait *busyWait = nullptr;
 } // namespace
+
+void setBusyWait(BusyWait *wait)
+{
+    busyWait = wait;
+}
 
 Connection::Connection(const QString &connectionString, QObject *parent)
     : QObject(parent), m_file(dataSourceOf(connectionString))
@@ -43,12 +55,19 @@ void Connection::release()
         disconnect();
 }
 
+QString Connection::path() const
+{
+    return QDir::current().absoluteFilePath(m_file);
+}
+
 void Connection::connect()
 {
-    const QString path = QDir::current().absoluteFilePath(m_file);
+    const QString path = this->path();
     const QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
+    if (!info.exists())
         throw StoreError(u"Could not find file '%1'."_s.arg(QDir::toNativeSeparators(path)));
+    if (const QString reason = text::notAFileReason(info); !reason.isEmpty())
+        throw StoreError(u"Cannot open the file '%1': %2."_s.arg(path, reason));
     if (!info.isReadable())
         throw StoreError(u"Cannot open the file '%1': permission denied."_s.arg(path));
 
@@ -59,10 +78,11 @@ void Connection::connect()
         sqlite3_close(db);
         throw StoreError(u"Cannot open the file '%1': %2."_s.arg(path, reason));
     }
-    sqlite3_busy_timeout(db, busyTimeoutMs);
+    sqlite3_busy_handler(db, &Connection::waitForLock, this);
     sqlite3_extended_result_codes(db, 1);
     // Reading the schema is the first real read: it tells a database from any other file.
     const int schema = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    endWait();
     if (schema != SQLITE_OK) {
         const QString reason = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close(db);
@@ -82,8 +102,36 @@ void Connection::disconnect()
     }
 }
 
+int Connection::waitForLock(void *data, int attempt)
+{
+    auto *connection = static_cast<Connection *>(data);
+    const auto now = std::chrono::steady_clock::now();
+    if (attempt == 0) {
+        connection->m_waitStarted = now;
+        if (!connection->m_waiting && busyWait)
+            busyWait->begin();
+        connection->m_waiting = true;
+    }
+    if (now - connection->m_waitStarted >= busyTimeout)
+        return 0;
+    sqlite3_sleep(busyPollMs);
+    if (busyWait)
+        busyWait->poll();
+    return 1;
+}
+
+void Connection::endWait() const
+{
+    if (!m_waiting)
+        return;
+    m_waiting = false;
+    if (busyWait)
+        busyWait->end();
+}
+
 void Connection::check(int resultCode) const
 {
+    endWait();
     switch (resultCode & 0xff) {
     case SQLITE_OK:
     case SQLITE_ROW:
@@ -95,8 +143,8 @@ void Connection::check(int resultCode) const
     case SQLITE_LOCKED:
         throw StoreError(u"The database '%1' is locked by another user; try again."_s.arg(m_file));
     default:
-        throw StoreError(m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
-                              : QString::fromUtf8(sqlite3_errstr(resultCode)));
+        throw StoreError(u"The database '%1' reports an error: %2."_s.arg(
+            path(), QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(resultCode))));
     }
 }
 

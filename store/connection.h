@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
+
 struct sqlite3;
 
 namespace store {
@@ -19,22 +21,29 @@ public:
     ~Connection() override;
 
     QString file() const { return m_file; }
+    // The file's full path, as messages name it.
+    QString path() const;
     bool isConnected() const { return m_db != nullptr; }
 
     // Data sets hold the connection while they are open.
     sqlite3 *acquire();
     void release();
 
-    // Throws StoreError with the engine's message for a result code other than SQLITE_OK/ROW/DONE.
+    // Throws StoreError with the engine's message, naming the file, for a result code other than
+    // SQLITE_OK/ROW/DONE. Every call into the engine ends here, so a wait for a lock ends here too.
     void check(int resultCode) const;
 
 private:
     void connect();
     void disconnect();
+    static int waitForLock(void *connection, int attempt);
+    void endWait() const;
 
     QString m_file;
     sqlite3 *m_db = nullptr;
     int m_users = 0;
+    mutable bool m_waiting = false;
+    std::chrono::steady_clock::time_point m_waitStarted;
 };
 
 } // namespace store

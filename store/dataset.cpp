@@ -17,16 +17,6 @@ namespace store {
 
 namespace {
 
-QString cutShortText(const QString &column, const QString &text)
-{
-    if (!names::isShortText(column) || text.size() <= names::shortTextSize)
-        return text;
-    qsizetype cut = names::shortTextSize;
-    if (text.at(cut - 1).isHighSurrogate())
-        --cut; // never split a character in two
-    return text.left(cut);
-}
-
 int compareValues(const QVariant &a, const QVariant &b)
 {
     if (a.isNull() || b.isNull())
@@ -83,7 +73,7 @@ QByteArray Field::bytes() const
 
 void Field::setText(const QString &text)
 {
-    m_set->setPending(m_index, cutShortText(name(), text));
+    m_set->setPending(m_index, names::storedText(name(), text));
 }
 
 void Field::setBytes(const QByteArray &bytes)
@@ -217,7 +207,7 @@ int DataSet::columnIndex(QStringView name) const
         if (name.compare(m_columns[i].name, Qt::CaseInsensitive) == 0)
             return int(i);
     }
-    throw StoreError(u"Field '%1' not found."_s.arg(name));
+    throw StoreError(u"Field '%1' not found in '%2'."_s.arg(name, m_connection->path()));
 }
 
 Field DataSet::fieldByName(QStringView name)

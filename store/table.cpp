@@ -11,8 +11,11 @@ using namespace Qt::Literals::StringLiterals;
 namespace store {
 
 namespace {
-const QString noCurrentRecord = u"Either BOF or EOF is True, or the current record has been deleted. "
-                                u"Requested operation requires a current record."_s;
+QString noCurrentRecord(const Connection &connection)
+{
+    return u"Either BOF or EOF is True, or the current record has been deleted. "
+           u"Requested operation requires a current record in '%1'."_s.arg(connection.path());
+}
 } // namespace
 
 Table::Table(Connection *connection, QObject *parent) : DataSet(connection, parent) {}
@@ -84,7 +87,7 @@ void Table::edit()
     if (state() == State::Edit)
         return;
     if (!currentRow())
-        throw StoreError(noCurrentRecord);
+        throw StoreError(noCurrentRecord(*connection()));
     beginEdit();
 }
 
@@ -125,8 +128,8 @@ void Table::post()
                 update.bind(int(values.size()) + 1, row->rowid);
                 update.step();
                 if (sqlite3_changes(database()) == 0)
-                    throw StoreError(
-                        u"Row cannot be located for updating. Some values may have been changed since it was last read."_s);
+                    throw StoreError(u"Row cannot be located for updating in '%1'. Some values may have "
+                                     u"been changed since it was last read."_s.arg(connection()->path()));
                 for (int i = 0; i < m_buffer.size(); ++i) {
                     if (m_modified.at(i)) {
                         row->values[i] = m_buffer.at(i);
@@ -162,7 +165,7 @@ void Table::deleteCurrent()
     requireOpen();
     cancel();
     if (!currentRow())
-        throw StoreError(noCurrentRecord);
+        throw StoreError(noCurrentRecord(*connection()));
     const qint64 rowid = currentRow()->rowid;
     Statement remove(*connection(), database(),
                      u"DELETE FROM %1 WHERE rowid = ?"_s.arg(quotedIdentifier(m_tableName)));

@@ -50,10 +50,19 @@ IniWriteError::IniWriteError(const QString &path) : Error(texts::unableToWrite.a
 
 QList<QByteArray> IniFile::lines() const
 {
+    // Only a regular file is read: a FIFO would hold the program up waiting for a writer.
+    if (!QFileInfo(m_path).isFile())
+        return {};
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QList<QByteArray> result = file.readAll().split('\n');
+    QByteArray bytes = file.readAll();
+    // A file that an editor saved as UTF-8 with a byte-order mark is read as UTF-8; it is written
+    // back in windows-1251, without the mark.
+    static constexpr QByteArrayView utf8Bom("\xEF\xBB\xBF");
+    if (bytes.startsWith(utf8Bom))
+        bytes = encode(QString::fromUtf8(bytes.sliced(utf8Bom.size())));
+    QList<QByteArray> result = bytes.split('\n');
     for (QByteArray &line : result) {
         if (line.endsWith('\r'))
             line.chop(1);

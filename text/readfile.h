@@ -3,7 +3,13 @@
 #include <QByteArray>
 #include <QString>
 
+class QFileInfo;
+
 namespace text {
+
+// Why a path that exists is no file to read, as the file system would say it: a folder, or a
+// FIFO, device or socket; empty for a regular file (or a path that does not exist).
+QString notAFileReason(const QFileInfo &info);
 
 // The bytes of a file, at most maxBytes of them when maxBytes is not negative. A file that
 // cannot be read fails with an Error naming its full path and the reason; so does a FIFO or a device,

@@ -119,10 +119,12 @@ void TForm1::createTrayIcon()
     TrayIconPopupMenu->addSeparator()->setObjectName(u"N2"_s);
     addItem(TrayIconPopupMenu, "N1", texts::close, 2, &TForm1::N1Click);
 
-    TrayIcon = new QSystemTrayIcon(QApplication::windowIcon(), this);
+    TrayIcon = new NotificationIcon(QApplication::windowIcon(), this);
     TrayIcon->setObjectName(u"TrayIcon"_s);
     TrayIcon->setToolTip(texts::programName.left(127));
     TrayIcon->setContextMenu(TrayIconPopupMenu);
+    shell::connectHandler(TrayIcon, &NotificationIcon::clicked, this, &TForm1::TrayIconClick);
+    // A notification area that handles the clicks itself tells of a click this way.
     connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
             shell::guarded([this] { TrayIconClick(); });
@@ -214,6 +216,11 @@ void TForm1::Minimize()
 
 void TForm1::TrayIconClick()
 {
+    restore();
+}
+
+void TForm1::restore()
+{
     if (!m_minimised)
         return;
     m_minimised = false;
@@ -226,11 +233,19 @@ void TForm1::TrayIconClick()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::WindowStateChange && !m_minimised) {
-        auto *window = qobject_cast<shell::FramelessWindow *>(watched);
-        if (window && window->isWindow() && window->isMinimized())
-            QMetaObject::invokeMethod(
-                this, [this] { Minimize(); }, Qt::QueuedConnection);
+    if (event->type() != QEvent::WindowStateChange)
+        return false;
+    auto *window = qobject_cast<shell::FramelessWindow *>(watched);
+    if (!window || !window->isWindow())
+        return false;
+    if (!m_minimised && window->isMinimized()) {
+        QMetaObject::invokeMethod(
+            this, [this] { Minimize(); }, Qt::QueuedConnection);
+    } else if (m_minimised && !window->isMinimized() && m_hiddenByMinimise.contains(window)) {
+        // Without a notification area the program stays on the taskbar; the desktop restored it
+        // from there, and its other windows come back with it.
+        QMetaObject::invokeMethod(
+            this, [this] { restore(); }, Qt::QueuedConnection);
     }
     return false;
 }

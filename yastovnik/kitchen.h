@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notificationicon.h"
+
 #include "shell/window.h"
 #include "store/connection.h"
 #include "store/datasource.h"
@@ -9,7 +11,6 @@
 #include <QPointer>
 
 class QMenu;
-class QSystemTrayIcon;
 
 namespace shell {
 class ArtPicture;
@@ -74,9 +75,11 @@ protected:
 private:
     void menuEntryClicked(const MenuEntry &entry);
     void createTrayIcon();
+    // Brings back the windows that minimising took away; nothing when the program is not minimised.
+    void restore();
 
     Forms &m_forms;
-    QSystemTrayIcon *TrayIcon;
+    NotificationIcon *TrayIcon;
     QMenu *TrayIconPopupMenu;
     bool m_minimised = false;
     QList<QPointer<QWidget>> m_hiddenByMinimise;

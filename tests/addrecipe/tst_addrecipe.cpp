@@ -171,6 +171,32 @@ private slots:
         QCOMPARE(storedRows().size(), 3);
     }
 
+    // The name field takes no more than the store keeps, and the test sees the names that
+    // another program (the my-recipes program, another copy of this one) added since the window
+    // opened.
+    void duplicatesAreTestedAgainstTheFileAsItIsNow()
+    {
+        fixture::ScriptedMessages messages;
+        yastovnik::TForm20 window;
+        const QString refused = u"Рецепта с такова име вече съществува, моля задайте друго име!"_s;
+        const QString sixty =
+            QString(u"Сарми с лозов лист, ориз и кайма, задушени в гърне"_s).leftJustified(60, u'!');
+        fixture::insertRecipe(ownRecipes, u"Моите Рецепти"_s, {sixty.left(50)});
+        fixture::insertRecipe(ownRecipes, u"Моите Рецепти"_s, {u"Баница"_s});
+        auto *name = window.findChild<QLineEdit *>(u"NameDB"_s);
+        for (const QString &typed : {sixty, u"Баница"_s}) {
+            typeRecipe(&window, typed);
+            QCOMPARE(name->text(), typed.left(50));
+            click(&window, u"AddRec"_s);
+            QCOMPARE(messages.shown.last(), (Shown{Kind::Plain, refused}));
+        }
+        QCOMPARE(storedRows().size(), 3);
+        typeRecipe(&window, u"Боб"_s);
+        click(&window, u"AddRec"_s);
+        QCOMPARE(messages.shown.last(), (Shown{Kind::Plain, added}));
+        QCOMPARE(items(&window), (QStringList{u"Мусака"_s, sixty.left(50), u"Баница"_s, u"Боб"_s}));
+    }
+
     void recipeIsStoredWithThePictureBytesAndNoCuisine()
     {
         fixture::ScriptedMessages messages;

@@ -74,12 +74,7 @@ QStringList listed(browser::CuisineWindow *window)
 
 void pick(browser::CuisineWindow *window, int row)
 {
-    QListWidget *names = list(window);
-    QVERIFY(row < names->count());
-    names->scrollToItem(names->item(row));
-    QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
-                      names->visualItemRect(names->item(row)).center());
-    QCOMPARE(names->currentRow(), row);
+    fixture::pickRow(list(window), row);
 }
 
 QString shownText(browser::CuisineWindow *window, const QString &control)

@@ -11,15 +11,38 @@ bin=$1
 new_work "$bin"
 q() { sqlite3 "$@"; }
 
-# answer_box: Return on the message box now on screen (titled like the main window, which a cuisine
-# window hides), then waits for that box to go.
+# A cuisine window that hides the main window carries the program's one taskbar entry, and with it
+# the program's name as its title, as message boxes have it too.
+named() { xdotool search --onlyvisible --name '^Ястовник$' 2>/dev/null; }
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+
+# wait_cuisine: the id of the visible 880x554 window.
+wait_cuisine() {
+  local id
+  for _ in $(seq 100); do
+    for id in $(named); do
+      geometry "$id"
+      [ "${WIDTH}x$HEIGHT" = 880x554 ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# answer_box: Return on the message box now on screen (titled with the program's name, like the
+# fast-cuisine window below it), then waits for that box to go.
 answer_box() {
-  local box
-  box=$(wait_window 'Ястовник') || fail "no message box"
+  local box=""
+  for _ in $(seq 100); do
+    box=$(named | grep -vx "$fast" | head -1)
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "no message box"
   sleep 0.2
   xdotool key Return
   for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Ястовник$' 2>/dev/null | grep -qx "$box" || return 0
+    viewable "$box" || return 0
     sleep 0.1
   done
   fail "the message box stayed"
@@ -29,16 +52,16 @@ answer_box() {
 pids+=("$!")
 main=$(wait_window 'Ястовник') || fail "no main window"
 
-# Hot spot of the main window (client x y), cuisine title, and where a designed place is given.
+# Hot spot of the main window (client x y), cuisine, and where a designed place is given.
 while IFS='|' read -r x y title place; do
   click "$main" "$x" "$y"
-  cuisine=$(wait_window "Ястовник - $title") || fail "no window for $title"
+  cuisine=$(wait_cuisine) || fail "no window for $title"
   geometry "$cuisine"
-  [ "${WIDTH}x$HEIGHT" = 880x554 ] || fail "$title is ${WIDTH}x$HEIGHT"
   [ -z "$place" ] || [ "$X,$Y" = "$place" ] || fail "$title at $X,$Y, not $place"
-  xdotool search --onlyvisible --name '^Ястовник$' >/dev/null 2>&1 && fail "the main window stayed with $title"
+  viewable "$main" && fail "the main window stayed with $title"
   click "$cuisine" 865 9
-  wait_gone "Ястовник - $title" || fail "$title did not close"
+  for _ in $(seq 50); do viewable "$cuisine" || break; sleep 0.1; done
+  viewable "$cuisine" && fail "$title did not close"
   main=$(wait_window 'Ястовник') || fail "the main window did not come back after $title"
 done <<'LIST'
 124|370|Мъже в Кухнята|
@@ -55,7 +78,7 @@ LIST
 
 # The fast cuisine: breakfasts, then the first recipe of the list.
 click "$main" 124 502
-fast=$(wait_window 'Ястовник - Бърза Кухня') || fail "no fast-cuisine window"
+fast=$(wait_cuisine) || fail "no fast-cuisine window"
 click "$fast" 88 413
 click "$fast" 100 38
 category="Бърза Кухня - Закуски"

@@ -13,10 +13,14 @@
 #include "yastovnik/profile.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace browsertest;
@@ -303,6 +307,98 @@ private slots:
         action(w, u"N5"_s)->trigger();
         QCOMPARE(shown.shown, (QList<Shown>{added, exists}));
         QCOMPARE(favouritesDb.value(u"SELECT count(*) FROM favorites"_s), 2);
+    }
+
+    // On the desktop the confirmation box is the active window while it is shown, and it is gone
+    // before the window below the settings dialog is active again: that return still counts.
+    void settingsConfirmedFromTheWindowShowThere()
+    {
+        struct BoxesThatComeAndGo final : shell::MessageService
+        {
+            bool show(shell::MessageKind, const QString &) override
+            {
+                QMessageBox box(QApplication::activeWindow());
+                QEvent activate(QEvent::WindowActivate);
+                QCoreApplication::sendEvent(&box, &activate);
+                return true;
+            }
+        } boxes;
+        shell::messages::setService(&boxes);
+        const auto restore = qScopeGuard([] { shell::messages::setService(nullptr); });
+        yastovnik::Forms forms;
+        browser::CuisineWindow *w = listedWindow(forms, 8);
+        action(w, u"N7"_s)->trigger();
+        QWidget *settings = forms.byNumber(2);
+        click(settings, u"Default"_s);
+        click(settings, u"Ok"_s);
+        QVERIFY(!settings->isVisible());
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(w, &activate);
+        QCOMPARE(w->findChild<QWidget *>(u"NameListBox"_s)->font().family(), u"MS Sans Serif"_s);
+    }
+
+    // The name is compared as the favourites store it, cut to fifty characters.
+    void aNameLongerThanTheStoreKeepsIsAddedOnce()
+    {
+        const QString sixty =
+            QString(u"Баница с козе сирене, спанак и яйца по родопски"_s).leftJustified(60, u'!');
+        insertRecipes(recipesFile(), u"kitchen"_s, {recipe(sixty, u"Бърза Кухня - Закуски"_s)});
+        fixture::ScriptedMessages shown;
+        yastovnik::Forms forms;
+        browser::CuisineWindow *w = listedWindow(forms, 5);
+        pick(w, int(listed(w).indexOf(sixty)));
+        action(w, u"N5"_s)->trigger();
+        action(w, u"N5"_s)->trigger();
+        QCOMPARE(shown.shown, (QList<Shown>{added, exists}));
+        QCOMPARE(fixture::RawDb(m_folder->path(favouritesFile())).rows(u"SELECT Name FROM favorites"_s),
+                 QList<QList<QVariant>>{{sixty.left(50)}});
+    }
+
+    // While another program holds the favourites file, the action waits for it with the windows
+    // painted and the wait cursor shown; what the user clicks meanwhile is dropped.
+    void aWaitForAnotherProgramKeepsTheWindowsPainted()
+    {
+        fixture::ScriptedMessages shown;
+        yastovnik::Forms forms;
+        browser::CuisineWindow *w = listedWindow(forms, 5);
+        pick(w, 0);
+        fixture::RawDb other(m_folder->path(favouritesFile()));
+        other.exec(u"BEGIN EXCLUSIVE"_s);
+        struct PaintCounter final : QObject
+        {
+            QWidget *window = nullptr;
+            int paints = 0;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                paints += event->type() == QEvent::Paint && watched->isWidgetType() &&
+                          static_cast<QWidget *>(watched)->window() == window;
+                return false;
+            }
+        } counter;
+        counter.window = w;
+        qApp->installEventFilter(&counter);
+        std::optional<Qt::CursorShape> cursor;
+        int paintsWhileWaiting = 0;
+        QTimer::singleShot(200, w, [&] {
+            cursor =
+                QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+            counter.paints = 0;
+            w->findChild<QWidget *>(u"Label1"_s)->update();
+            // The close button, clicked in the middle of the action, does nothing.
+            QTest::mouseClick(w->findChild<QAbstractButton *>(u"BitBtn1"_s), Qt::LeftButton);
+        });
+        QTimer::singleShot(400, w, [&] {
+            paintsWhileWaiting = counter.paints;
+            other.exec(u"COMMIT"_s);
+        });
+        action(w, u"N5"_s)->trigger();
+        QCOMPARE(cursor, std::optional(Qt::WaitCursor));
+        QVERIFY(paintsWhileWaiting > 0);
+        QVERIFY(w->isVisible());
+        QCOMPARE(shown.shown, QList<Shown>{added});
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QTest::mouseClick(w->findChild<QAbstractButton *>(u"BitBtn1"_s), Qt::LeftButton);
+        QVERIFY(!w->isVisible()); // the user's clicks count again
     }
 };
 

@@ -394,21 +394,26 @@ private slots:
         QCOMPARE(browsertest::status(w), u"Бърза Кухня - Закуски  4  рецепти"_s);
     }
 
-    // A NULL name stops the listing with the conversion error; the status line is left alone.
-    void nullNameStopsTheListing()
+    // A row without a name is an empty entry, as in every other list: the category's other
+    // recipes stay listed, counted and reachable, the nameless one included.
+    void nullNameIsAnEmptyEntry()
     {
         fixture::Recipe nameless = recipe(QString(), u"Грил кухня"_s);
         nameless.name = QVariant();
+        nameless.kalorii = u"300"_s;
         insertRecipes(
             recipesFile(), kitchen,
             {recipe(u"Шишчета"_s, u"Грил кухня"_s), nameless, recipe(u"Кебапчета"_s, u"Грил кухня"_s)});
         fixture::ScriptedMessages messages;
         yastovnik::Forms forms;
         browser::CuisineWindow *w = openFromMainMenu(forms, u"GrilKuhnia"_s);
-        QVERIFY(listed(w).isEmpty()); // NULL sorts first
-        QCOMPARE(messages.texts(),
-                 QStringList{u"Could not convert variant of type (Null) into type (String)"_s});
-        QCOMPARE(browsertest::status(w), u"Кухня : "_s);
+        QCOMPARE(listed(w), (QStringList{QString(), u"Кебапчета"_s, u"Шишчета"_s})); // NULL sorts first
+        QCOMPARE(browsertest::status(w), u"Грил кухня  3  рецепти"_s);
+        pick(w, 2);
+        QCOMPARE(shownText(w, u"NameDB"_s), u"Шишчета"_s);
+        pick(w, 0);
+        QCOMPARE(shownText(w, u"KaloriiDB"_s), u"300"_s);
+        QVERIFY(messages.shown.isEmpty());
     }
 
     // When the list and the shared table no longer agree, a pick shows nothing rather than

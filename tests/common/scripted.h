@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QListWidget>
 #include <QQueue>
 #include <QStringList>
 #include <QTest>
@@ -78,6 +79,15 @@ inline void clickSpot(QWidget *window, const QString &name)
     auto *spot = window->findChild<shell::HotSpot *>(name);
     QVERIFY2(spot, qPrintable(name));
     QTest::mouseClick(spot, Qt::LeftButton);
+}
+
+// A left click on the list's row, as the user picks an entry.
+inline void pickRow(QListWidget *list, int row)
+{
+    QVERIFY(row < list->count());
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    QCOMPARE(list->currentRow(), row);
 }
 
 // Records every message box and answers questions from a queue (Yes when it is empty);

@@ -10,6 +10,7 @@
 #include "text/cp1251.h"
 #include "yastovnik/profile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -17,6 +18,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -161,6 +164,35 @@ private slots:
         choose(book, 0);
         QCOMPARE(messages.shown.size(), 2);
         QCOMPARE(view(book, u"RichEdit7"_s)->toPlainText(), u"Буркани"_s);
+    }
+
+    // A page whose file is a FIFO, a device or a folder says what it is, instead of waiting for
+    // ever for a writer.
+    void notAFileIsRefusedWithItsPath_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << u"fifo"_s << u"Not a regular file"_s;
+        QTest::newRow("folder") << u"folder"_s << u"Is a directory"_s;
+        QTest::newRow("device") << u"device"_s << u"Not a regular file"_s;
+    }
+    void notAFileIsRefusedWithItsPath()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = advice(u"mkt.txt"_s);
+        if (kind == u"fifo"_s)
+            QCOMPARE(mkfifo(QFile::encodeName(path), 0600), 0);
+        else if (kind == u"folder"_s)
+            QVERIFY(QDir().mkdir(path));
+        else
+            QVERIFY(QFile::link(u"/dev/zero"_s, path));
+        fixture::ScriptedMessages messages;
+        reference::AdviceBook book;
+        book.show();
+        choose(book, 4);
+        QCOMPARE(messages.texts(), QStringList{u"Cannot open file \"%1\". %2"_s.arg(path, reason)});
+        QCOMPARE(view(book, u"RichEdit5"_s)->toPlainText(), QString());
     }
 
     void richAndPlainText_data()

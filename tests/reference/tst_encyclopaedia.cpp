@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(caption(window, u"Label3"_s), explanationCaption);
         // Each entry shows its own row.
         for (int i = 0; i < names.size(); ++i) {
-            list(window)->setCurrentRow(i);
+            fixture::pickRow(list(window), i);
             QCOMPARE(explanation(window), u"Обяснение за "_s + names.at(i));
         }
         // The same chapter again rebuilds the same list and shows no entry.
@@ -153,7 +153,7 @@ private slots:
         window.show();
         auto *picture = window.findChild<shell::PictureBox *>(u"LoadImage"_s);
         clickTab(window, u"Image1"_s);
-        list(window)->setCurrentRow(1); // Бахар, with a picture
+        fixture::pickRow(list(window), 1); // Бахар, with a picture
         QCOMPARE(latin(window), u"Pimenta dioica"_s);
         QVERIFY(picture->isVisible());
         QCOMPARE(picture->picture().size(), QSize(30, 40));
@@ -164,10 +164,10 @@ private slots:
         QVERIFY(picture->isVisible());
         QCOMPARE(picture->picture().size(), QSize(30, 40));
 
-        list(window)->setCurrentRow(0); // Атерина, without a picture
+        fixture::pickRow(list(window), 0); // Атерина, without a picture
         QCOMPARE(latin(window), u"Atherina boyeri"_s);
         QVERIFY(!picture->isVisible());
-        list(window)->setCurrentRow(1); // бяла риба
+        fixture::pickRow(list(window), 1); // бяла риба
         QVERIFY(picture->isVisible());
         QCOMPARE(picture->picture().size(), QSize(50, 20));
 
@@ -176,6 +176,27 @@ private slots:
         window.show();
         QCOMPARE(items(list(window)).size(), 3);
         QCOMPARE(latin(window), u"Sander lucioperca"_s);
+    }
+
+    // Only a pick shows an entry: not the row the list makes current by itself when it gets the
+    // focus after a chapter switch, which would also drop the picture kept from the last chapter.
+    void focusAloneShowsNoEntry()
+    {
+        reference::Encyclopaedia window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *picture = window.findChild<shell::PictureBox *>(u"LoadImage"_s);
+        clickTab(window, u"Image1"_s);
+        fixture::pickRow(list(window), 1); // Бахар, with a picture
+        clickTab(window, u"Image2"_s);
+        window.findChild<QWidget *>(u"LatinNameDB"_s)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(&window, Qt::Key_Backtab); // back to the list
+        QVERIFY(list(window)->hasFocus());
+        QCOMPARE(latin(window), QString());
+        QCOMPARE(explanation(window), QString());
+        QCOMPARE(picture->picture().size(), QSize(30, 40));
+        QTest::keyClick(list(window), Qt::Key_Down); // the keys pick
+        QVERIFY(!latin(window).isEmpty());
     }
 
     void equalNamesShowTheirOwnRows()
@@ -188,7 +209,7 @@ private slots:
         QCOMPARE(list(window)->item(first + 1)->text(), u"Мента"_s);
         QStringList shown;
         for (int i : {first, first + 1}) {
-            list(window)->setCurrentRow(i);
+            fixture::pickRow(list(window), i);
             shown << latin(window);
         }
         shown.sort();
@@ -202,8 +223,8 @@ private slots:
         reference::Encyclopaedia window;
         window.show();
         clickTab(window, u"Image1"_s);
-        list(window)->setCurrentRow(1); // Бахар
-        list(window)->setCurrentRow(4); // Шафран
+        fixture::pickRow(list(window), 1); // Бахар
+        fixture::pickRow(list(window), 4); // Шафран
         QCOMPARE(messages.texts().size(), 1);
         QVERIFY(messages.texts().first().startsWith(u"JPEG error #"_s));
         QCOMPARE(latin(window), u"Crocus sativus"_s);

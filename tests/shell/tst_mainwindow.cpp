@@ -17,6 +17,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -155,6 +156,63 @@ private slots:
         forms.Form1->N7Click();
         QVERIFY(forms.Form2->isVisible());
         QVERIFY(!forms.Form1->isVisible()); // restoring does not show a hidden main window
+    }
+
+    // Without a notification area the program stays on the taskbar. Restored from there, it comes
+    // back whole, and it can be minimised again as often as the user likes.
+    void minimisingWorksAgainAfterARestoreFromTheTaskbar()
+    {
+        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+        yastovnik::Forms forms;
+        forms.Form1->show();
+        shell::FramelessWindow *encyclopaedia = forms.byNumber(3);
+        encyclopaedia->showCentredOn(forms.Form1);
+        for (int round = 1; round <= 2; ++round) {
+            forms.Form1->findChild<QToolButton *>(u"BitBtn2"_s)->click();
+            QVERIFY2(forms.Form1->isMinimized() && encyclopaedia->isMinimized(),
+                     qPrintable(QString::number(round)));
+            QVERIFY(forms.Form1->isMinimised());
+            QTest::qWait(50); // the window system tells of the minimised windows
+            // The desktop restores the program's taskbar entry, as the window system tells Qt.
+            forms.Form1->windowHandle()->setWindowState(Qt::WindowNoState);
+            QTRY_VERIFY(!forms.Form1->isMinimised());
+            QVERIFY(!encyclopaedia->isMinimized() && encyclopaedia->isVisible());
+        }
+    }
+
+    // Windows centred over the main window "when first shown" come back where the user left them;
+    // the others are centred again each time.
+    void windowsPlacedWhenFirstShownStayWhereTheUserLeftThem_data()
+    {
+        QTest::addColumn<QString>("spot");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<bool>("staysWhereLeft");
+        QTest::newRow("advice book") << u"FavAd"_s << 4 << true;
+        QTest::newRow("search") << u"Image2"_s << 17 << true;
+        QTest::newRow("about box") << u"Image3"_s << 21 << true;
+        QTest::newRow("add-recipe") << u"Image6"_s << 20 << true;
+        QTest::newRow("encyclopaedia") << u"Enciklopedia"_s << 3 << true;
+        QTest::newRow("settings") << u"Image4"_s << 2 << false;
+    }
+    void windowsPlacedWhenFirstShownStayWhereTheUserLeftThem()
+    {
+        QFETCH(QString, spot);
+        QFETCH(int, form);
+        QFETCH(bool, staysWhereLeft);
+        fixture::ScriptedMessages messages;
+        yastovnik::Forms forms;
+        forms.Form1->show();
+        forms.Form1->move(100, 80);
+        fixture::clickSpot(forms.Form1, spot);
+        QWidget *window = forms.byNumber(form);
+        QVERIFY(window->isVisible());
+        const QPoint centred = window->pos();
+        QVERIFY((window->geometry().center() - forms.Form1->geometry().center()).manhattanLength() <= 2);
+        window->move(centred + QPoint(37, -23)); // dragged by its title strip
+        window->close();
+        fixture::clickSpot(forms.Form1, spot);
+        QCOMPARE(window->pos(), staysWhereLeft ? centred + QPoint(37, -23) : centred);
+        window->close();
     }
 };
 

@@ -151,6 +151,19 @@ private slots:
                                       text::cp1251::encode(u"Ястовник"_s) + "\r\n");
     }
 
+    // An editor may save the file as UTF-8 with a byte-order mark: the first section is still
+    // found, and the file is written back in windows-1251 without the mark and with one section.
+    void utf8FileWithAByteOrderMark()
+    {
+        writeFile(m_ini, "\xEF\xBB\xBF[Settings]\r\nFont=" + u"Шрифт"_s.toUtf8() + "\r\nColor=255\r\n");
+        IniFile ini(m_ini);
+        QCOMPARE(ini.readString(u"Settings"_s, u"Font"_s, {}), u"Шрифт"_s);
+        QCOMPARE(ini.readInteger(u"Settings"_s, u"Color"_s, -1), 255);
+        ini.writeInteger(u"Settings"_s, u"ColorFont"_s, 0);
+        QCOMPARE(readFile(m_ini), QByteArray("[Settings]\r\nFont=") + text::cp1251::encode(u"Шрифт"_s) +
+                                      "\r\nColor=255\r\nColorFont=0\r\n");
+    }
+
     void failedWriteNamesTheFile_data()
     {
         QTest::addColumn<QString>("where");

@@ -1,10 +1,14 @@
 // Usage: store_writer <working folder> <rows> <tag>
-// Appends rows to kitchen and rewrites the calories of the first row, as another running
-// program would; exits non-zero with the store's message on any failure.
+//        store_writer <working folder> once <name>
+// The first form appends rows to kitchen and rewrites the calories of the first row, as another
+// running program would. The second adds one recipe of that name to kitchen unless the name is
+// there, as the programs add a favourite or an own recipe; it exits with 3 when the name was there.
+// Both exit non-zero with the store's message on any failure.
 #include "store/connection.h"
 #include "store/errors.h"
 #include "store/names.h"
 #include "store/table.h"
+#include "store/uniquename.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +29,8 @@ int main(int argc, char **argv)
             u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Data\\kitchen_recepies.rec;Persist Security Info=False"_s);
         store::Table table(&connection);
         table.setTableName(store::names::kitchen);
+        if (args[2] == u"once"_s)
+            return store::appendUnlessNamed(table, args[3], [] {}) ? 0 : 3;
         table.open();
         for (int i = 0; i < args[2].toInt(); ++i) {
             table.append();

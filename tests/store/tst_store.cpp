@@ -1,16 +1,23 @@
 #include "fixture.h"
 
+#include "store/busywait.h"
 #include "store/connection.h"
 #include "store/connectionstring.h"
 #include "store/errors.h"
 #include "store/names.h"
 #include "store/query.h"
 #include "store/table.h"
+#include "store/uniquename.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -137,6 +144,46 @@ private slots:
         }
         QVERIFY2(!QFile::exists(file) || !content.isEmpty() || table != u"dpm"_s,
                  "a missing file must never be created");
+    }
+
+    void storeErrorsNameTheirFile_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a folder") << u"folder"_s << u"Cannot open the file '%1': Is a directory."_s;
+        QTest::newRow("a FIFO") << u"fifo"_s << u"Cannot open the file '%1': Not a regular file."_s;
+        QTest::newRow("a damaged page")
+            << u"page"_s << u"The database '%1' reports an error: database disk image is malformed."_s;
+        QTest::newRow("a missing column") << u"column"_s << u"Field 'Kuhnia' not found in '%1'."_s;
+    }
+    void storeErrorsNameTheirFile()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, message);
+        const QString path = m_folder->path(recipesFile);
+        if (damage == u"folder"_s || damage == u"fifo"_s) {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(damage == u"folder"_s ? QDir().mkdir(path) : mkfifo(QFile::encodeName(path), 0600) == 0);
+        } else if (damage == u"page"_s) {
+            for (int i = 0; i < 40; ++i)
+                addKitchen({u"Рецепта %1"_s.arg(i), QString(2000, u'п')});
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(4096)); // the page after the schema: the recipes' first page
+            file.write(QByteArray(4096, '\xff'));
+        } else {
+            fixture::RawDb db(path);
+            db.exec(u"DROP TABLE kitchen"_s);
+            db.exec(u"CREATE TABLE kitchen (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT)"_s);
+        }
+        try {
+            Kitchen k;
+            k.table.setFilter(u"Kuhnia = 'Грил кухня'"_s);
+            QFAIL("no error");
+        } catch (const store::StoreError &e) {
+            QCOMPARE(e.message(), message.arg(path));
+        }
+        QCOMPARE(QFileInfo(path).isDir(), damage == u"folder"_s); // nothing replaced what was there
     }
 
     void snapshotShowsOtherWritersOnlyAfterReopen()
@@ -285,6 +332,84 @@ private slots:
         QVERIFY(k.table.fieldByName(u"Pictures"_s).bytes().isEmpty());
         QVERIFY_THROWS_EXCEPTION(store::StoreError, k.table.edit());
         QVERIFY_THROWS_EXCEPTION(store::StoreError, k.table.fieldByName(names::Kalorii).setText(u"x"_s));
+    }
+
+    void appendUnlessNamedTestsTheStoredName_data()
+    {
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("added");
+        const QString sixty =
+            QString(u"Пиле с ориз и зеленчуци, печено в глинен гювеч"_s).leftJustified(60, u'.');
+        QTest::newRow("the same name") << u"Таратор"_s << u"Таратор"_s << false;
+        QTest::newRow("longer than the store keeps") << sixty.left(50) << sixty << false;
+        QTest::newRow("another letter case") << u"Таратор"_s << u"таратор"_s << true;
+        QTest::newRow("a trailing blank") << u"Таратор"_s << u"Таратор "_s << true;
+    }
+    void appendUnlessNamedTestsTheStoredName()
+    {
+        QFETCH(QString, existing);
+        QFETCH(QString, name);
+        QFETCH(bool, added);
+        addKitchen({u"Боб"_s});
+        Kitchen k;
+        addKitchen({existing}); // by another program, after the table was read
+        const bool result = store::appendUnlessNamed(
+            k.table, name, [&k] { k.table.fieldByName(names::Kalorii).setText(u"120"_s); });
+        QCOMPARE(result, added);
+        QCOMPARE(raw(u"SELECT count(*) FROM kitchen"_s).toInt(), added ? 3 : 2);
+        if (added) {
+            QCOMPARE(raw(u"SELECT Kalorii FROM kitchen WHERE Name = ?"_s, {name}).toString(), u"120"_s);
+        } else {
+            QCOMPARE(k.table.fieldByName(names::Name).text(), existing); // on the row of that name
+            QCOMPARE(k.table.state(), store::DataSet::State::Browse);
+        }
+    }
+
+    void appendUnlessNamedWaitsForAnotherWriter()
+    {
+        addKitchen({u"Боб"_s});
+        fixture::RawDb other(m_folder->path(recipesFile));
+        other.exec(u"BEGIN IMMEDIATE"_s); // another program in the middle of adding a recipe
+        QProcess adder;
+        adder.start(QStringLiteral(STORE_WRITER), {m_folder->path(), u"once"_s, u"Баница"_s});
+        QVERIFY(adder.waitForStarted());
+        QTest::qWait(500); // the adder has read the table by now, or waits to
+        other.exec(u"INSERT INTO kitchen (Name) VALUES ('Баница')"_s);
+        other.exec(u"COMMIT"_s);
+        QVERIFY(adder.waitForFinished(30000));
+        QVERIFY2(adder.exitCode() == 3, adder.readAllStandardError().constData()); // the name was there
+        QCOMPARE(raw(u"SELECT count(*) FROM kitchen WHERE Name = 'Баница'"_s).toInt(), 1);
+    }
+
+    void aWaitForAnotherProgramIsReported()
+    {
+        addKitchen({u"Мусака"_s});
+        Kitchen k;
+        fixture::RawDb other(m_folder->path(recipesFile));
+        other.exec(u"BEGIN EXCLUSIVE"_s);
+        struct Recorder final : store::BusyWait
+        {
+            int begun = 0, polls = 0, ended = 0;
+            std::function<void()> fifthPoll;
+            void begin() override { ++begun; }
+            void poll() override
+            {
+                if (++polls == 5)
+                    fifthPoll();
+            }
+            void end() override { ++ended; }
+        } recorder;
+        recorder.fifthPoll = [&other] { other.exec(u"COMMIT"_s); };
+        store::setBusyWait(&recorder);
+        const auto uninstall = qScopeGuard([] { store::setBusyWait(nullptr); });
+        k.table.edit();
+        k.table.fieldByName(names::Porcii).setText(u"4"_s);
+        k.table.post();
+        QCOMPARE(recorder.begun, 1);
+        QCOMPARE(recorder.polls, 5);
+        QCOMPARE(recorder.ended, 1);
+        QCOMPARE(raw(u"SELECT Porcii FROM kitchen"_s).toString(), u"4"_s);
     }
 
     void deleteRefreshLocate()
