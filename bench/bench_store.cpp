@@ -111,7 +111,7 @@ int main(int argc, char **argv)
     const double fillStore = medianMs([&] {
         table.close();
         table.setTableName(store::names::kitchen);
-        table.open();
+        table.openLazily(); // as the category windows do
         table.first();
         table.setFiltered(false);
         table.setFilter(u"Kuhnia = '%1'"_s.arg(category));
