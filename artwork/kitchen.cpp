@@ -1,10 +1,13 @@
 #include "artwork.h"
+#include "kept.h"
 #include "kitchenware.h"
 #include "painting.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace artwork {
 
@@ -332,7 +335,9 @@ void paintDresser(QPainter &p, int width)
 
 } // namespace
 
-QPixmap kitchen(QSize size, const QList<MenuLabel> &labels, qreal dpr)
+namespace {
+
+QPixmap paintedKitchen(QSize size, const QList<MenuLabel> &labels, qreal dpr)
 {
     QImage image = canvas(size, dpr);
     QPainter p(&image);
@@ -384,6 +389,20 @@ QPixmap kitchen(QSize size, const QList<MenuLabel> &labels, qreal dpr)
         paintLabel(p, label.rect, label.text, LabelStyle::Menu);
     p.end();
     return toPixmap(std::move(image));
+}
+
+} // namespace
+
+QPixmap kitchen(QSize size, const QList<MenuLabel> &labels, qreal dpr)
+{
+    QString name = u"kitchen"_s;
+    for (const MenuLabel &label : labels)
+        name += u"|%1,%2,%3,%4 %5"_s.arg(label.rect.x())
+                    .arg(label.rect.y())
+                    .arg(label.rect.width())
+                    .arg(label.rect.height())
+                    .arg(label.text);
+    return kept(name, size, dpr, [&] { return paintedKitchen(size, labels, dpr); });
 }
 
 } // namespace artwork

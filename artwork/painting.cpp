@@ -1,6 +1,7 @@
 #include "painting.h"
 
 #include <QFontMetricsF>
+#include <QIconEngine>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -19,12 +20,66 @@ QImage canvas(QSize logical, qreal dpr)
     return image;
 }
 
+namespace {
+
+// An icon whose pictures are painted when it is first drawn or measured, not when it is made:
+// the menus and choosers of windows that are never opened cost nothing.
+class PaintedIconEngine final : public QIconEngine
+{
+public:
+    explicit PaintedIconEngine(std::function<QIcon()> make) : m_make(std::move(make)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    // Sizes come in device pixels here: the icon asked is told not to scale them again.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap((QSizeF(size) / scale).toSize(), scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine *clone() const override { return new PaintedIconEngine(*this); }
+    QString key() const override { return u"painted"_s; }
+
+private:
+    QIcon &icon()
+    {
+        if (m_icon.isNull())
+            m_icon = m_make();
+        return m_icon;
+    }
+
+    std::function<QIcon()> m_make;
+    QIcon m_icon;
+};
+
+} // namespace
+
+QIcon paintedIcon(std::function<QIcon()> make)
+{
+    return QIcon(new PaintedIconEngine(std::move(make)));
+}
+
 QIcon sharpIcon(const std::function<QPixmap(qreal dpr)> &paint)
 {
-    QIcon icon;
-    icon.addPixmap(paint(1));
-    icon.addPixmap(paint(2));
-    return icon;
+    return paintedIcon([paint] {
+        QIcon icon;
+        icon.addPixmap(paint(1));
+        icon.addPixmap(paint(2));
+        return icon;
+    });
 }
 
 QPixmap toPixmap(QImage &&image)

@@ -25,7 +25,9 @@ namespace artwork::detail {
 // logical coordinates.
 QImage canvas(QSize logical, qreal dpr);
 QPixmap toPixmap(QImage &&image);
-// An icon with the picture painted at 1x and at 2x.
+// An icon made by make() when it is first drawn or measured.
+QIcon paintedIcon(std::function<QIcon()> make);
+// An icon with the picture painted at 1x and at 2x, when first drawn.
 QIcon sharpIcon(const std::function<QPixmap(qreal dpr)> &paint);
 
 // Deterministic noise from fixed seeds: the same seed and point give the same value everywhere.

@@ -194,17 +194,19 @@ void paintProgramEmblem(QPainter &p, Program program, qreal pixels)
 
 QIcon programIcon(Program program)
 {
-    QIcon icon;
-    for (int pixels : {16, 22, 24, 32, 48, 64, 96, 128, 256}) {
-        QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.scale(pixels / 64.0, pixels / 64.0);
-        paintProgramEmblem(p, program, pixels);
-        p.end();
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
-    return icon;
+    return paintedIcon([program] {
+        QIcon icon;
+        for (int pixels : {16, 22, 24, 32, 48, 64, 96, 128, 256}) {
+            QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.scale(pixels / 64.0, pixels / 64.0);
+            paintProgramEmblem(p, program, pixels);
+            p.end();
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+        return icon;
+    });
 }
 
 QPixmap logo(Program program, qreal dpr)

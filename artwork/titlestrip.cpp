@@ -1,9 +1,12 @@
 #include "artwork.h"
+#include "kept.h"
 #include "painting.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace artwork {
 
@@ -46,7 +49,9 @@ void paintEmblem(QPainter &p, const QPointF &centre, qreal radius)
 
 } // namespace
 
-QPixmap titleStrip(int width, const QString &text, qreal dpr)
+namespace {
+
+QPixmap paintedTitleStrip(int width, const QString &text, qreal dpr)
 {
     constexpr int height = 21;
     const QSize size(width, height);
@@ -90,6 +95,14 @@ QPixmap titleStrip(int width, const QString &text, qreal dpr)
     p.drawPath(path);
     p.end();
     return toPixmap(std::move(image));
+}
+
+} // namespace
+
+QPixmap titleStrip(int width, const QString &text, qreal dpr)
+{
+    return kept(u"title strip "_s + text, QSize(width, 21), dpr,
+                [&] { return paintedTitleStrip(width, text, dpr); });
 }
 
 } // namespace artwork

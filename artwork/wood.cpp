@@ -1,4 +1,5 @@
 #include "artwork.h"
+#include "kept.h"
 #include "painting.h"
 
 #include <QPainter>
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace artwork {
 
@@ -234,7 +237,9 @@ void paintWood(QPainter &p, const QRect &area, const WoodStyle &style)
 
 } // namespace detail
 
-QPixmap wood(QSize size, qreal dpr)
+namespace {
+
+QPixmap paintedWood(QSize size, qreal dpr)
 {
     QImage image = canvas(size, dpr);
     WoodStyle style;
@@ -249,6 +254,13 @@ QPixmap wood(QSize size, qreal dpr)
     p.fillRect(QRectF(QPointF(0, 0), size), light);
     paintVignette(p, QRectF(QPointF(0, 0), size), 0.45);
     return toPixmap(std::move(image));
+}
+
+} // namespace
+
+QPixmap wood(QSize size, qreal dpr)
+{
+    return kept(u"wood"_s, size, dpr, [&] { return paintedWood(size, dpr); });
 }
 
 } // namespace artwork

@@ -1,4 +1,5 @@
 #include "artwork.h"
+#include "kept.h"
 #include "painting.h"
 
 #include <QLinearGradient>
@@ -7,6 +8,8 @@
 
 #include <cmath>
 #include <vector>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace artwork {
 
@@ -404,7 +407,9 @@ void paintCompass(QPainter &p, const QPointF &c, qreal r)
 
 } // namespace
 
-QPixmap worldMap(QSize size, qreal dpr)
+namespace {
+
+QPixmap paintedWorldMap(QSize size, qreal dpr)
 {
     QImage image = canvas(size, dpr);
     QPainter p(&image);
@@ -465,6 +470,13 @@ QPixmap worldMap(QSize size, qreal dpr)
     paintVignette(p, QRectF(QPointF(0, 0), area), 0.3);
     p.end();
     return toPixmap(std::move(image));
+}
+
+} // namespace
+
+QPixmap worldMap(QSize size, qreal dpr)
+{
+    return kept(u"world map"_s, size, dpr, [&] { return paintedWorldMap(size, dpr); });
 }
 
 } // namespace artwork

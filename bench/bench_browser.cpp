@@ -1,9 +1,12 @@
 // Times a category choice in a cuisine window, from the click to the filled list, on the
-// full-size base, beside the same names read directly with SQLite and sorted in Bulgarian order,
-// in the same process. Prints each pair with its ratio.
+// full-size base, beside the best direct read of the same names with SQLite (the category's
+// names only, through the index on Kuhnia when the file has one) sorted in Bulgarian order, in
+// the same process: warm, and with a cold file cache where this process may drop it. Prints each
+// pair with its ratio, then the time of a pick that shows a recipe with its picture decoded.
 #include "timing.h"
 
 #include "browser/cuisinewindow.h"
+#include "browser/recipelist.h"
 #include "shell/artwidgets.h"
 #include "shell/runprogram.h"
 #include "shell/settingsfile.h"
@@ -68,10 +71,36 @@ QStringList listed(QWidget *window)
     return names;
 }
 
-void report(const QString &what, int count, double browser, double direct)
+void report(const char *how, const QString &what, int count, double browser, double direct)
 {
-    std::printf("%s %4d names   window %7.2f ms   SQLite %7.2f ms   ratio %5.2f\n",
+    if (browser < 0 || direct < 0) {
+        std::printf("%s: cannot drop the file cache here (needs root)\n", how);
+        return;
+    }
+    std::printf("%-5s %s %4d names   window %7.2f ms   SQLite %7.2f ms   ratio %5.2f\n", how,
                 qPrintable(what.leftJustified(34)), count, browser, direct, browser / direct);
+}
+
+// Picks recipes with pictures one after another, each shown with its picture decoded and painted.
+double pickWithPicture(browser::CuisineWindow *window)
+{
+    auto *list = window->findChild<browser::RecipeList *>(u"NameListBox"_s);
+    auto *picture = window->findChild<QWidget *>(u"LoadImage"_s);
+    QList<int> withPicture;
+    for (int row = 0; row < list->count() && withPicture.size() < 16; ++row) {
+        list->setCurrentRow(row);
+        emit list->picked();
+        if (picture->isVisible())
+            withPicture.append(row);
+    }
+    int next = 0;
+    return medianMs(
+        [&] {
+            list->setCurrentRow(withPicture.at(next++ % withPicture.size()));
+            emit list->picked();
+            picture->repaint();
+        },
+        int(withPicture.size()) - 1);
 }
 
 } // namespace
@@ -124,7 +153,12 @@ int main(int argc, char *argv[])
         const double sqlite = medianMs([&] { direct = directNames(choice.table, choice.value); });
         if (names != direct)
             std::printf("the window and SQLite list different names for %s\n", qPrintable(choice.value));
-        report(choice.value, int(names.size()), browser, sqlite);
+        report("warm", choice.value, int(names.size()), browser, sqlite);
+        const double coldBrowser = medianColdMs(choose);
+        const double coldSqlite = medianColdMs([&] { direct = directNames(choice.table, choice.value); });
+        report("cold", choice.value, int(names.size()), coldBrowser, coldSqlite);
+        if (choice.form == 6)
+            std::printf("warm  a pick with its picture decoded: %.2f ms\n", pickWithPicture(window));
         window->close();
     }
     return 0;

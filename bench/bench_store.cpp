@@ -84,17 +84,18 @@ int main(int argc, char **argv)
     QDir::setCurrent(base);
     Direct direct;
 
-    // Opening the recipe file: the whole snapshot of kitchen.
+    // Opening the recipe file and reading the whole snapshot of kitchen (the count needs it).
     const double openStore = medianMs([] {
         store::Connection connection(recipes);
         store::Table table(&connection);
         table.setTableName(store::names::kitchen);
         table.open();
+        table.recordCount();
     });
     const double openDirect = medianMs([&] {
         Direct fresh;
         QList<QStringList> rows;
-        fresh.each("SELECT ID, Name, Products, Burn, Kalorii, Porcii, Pictures IS NULL, Kuhnia FROM kitchen",
+        fresh.each("SELECT ID, Name, Products, Burn, Kalorii, Porcii, typeof(Pictures), Kuhnia FROM kitchen",
                    {}, [&](sqlite3_stmt *st) {
                        rows.append({Direct::text(st, 1), Direct::text(st, 2), Direct::text(st, 3),
                                     Direct::text(st, 4), Direct::text(st, 5), Direct::text(st, 7)});
@@ -110,7 +111,7 @@ int main(int argc, char **argv)
     const double fillStore = medianMs([&] {
         table.close();
         table.setTableName(store::names::kitchen);
-        table.open();
+        table.openLazily(); // as the category windows do
         table.first();
         table.setFiltered(false);
         table.setFilter(u"Kuhnia = '%1'"_s.arg(category));

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalBlocker>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -210,10 +211,13 @@ void CuisineWindow::NationalsBoxClick()
 void CuisineWindow::fill(const QString &value, const QString &statusPrefix)
 {
     m_shownId.reset();
+    // Controls of other windows bound to the shared table follow its cursor: they see the filled
+    // list's end as one change, not every step (each of which would make them read the table).
+    const QSignalBlocker quiet(&m_table);
     m_table.close();
     m_table.setTableName(m_entry.table == RecipeTable::Kitchen ? store::names::kitchen
                                                                : store::names::nationals);
-    m_table.open();
+    m_table.openLazily(); // filtered at once: only the category's rows are read
     m_table.first();
     m_table.setFiltered(false);
     m_table.setFilter(texts::filterPrefix + quotedLiteral(value));
@@ -231,6 +235,7 @@ void CuisineWindow::fill(const QString &value, const QString &statusPrefix)
     }
     Label1->setText(statusPrefix + QString::number(count) + texts::recipesWord);
     Label1->adjustSize();
+    emit m_table.dataChanged();
 }
 
 void CuisineWindow::NameListBoxClick()

@@ -7,7 +7,7 @@
 #include "texts.h"
 
 #include "artwork/favourites.h"
-#include "browser/recipelist.h"
+#include "shell/recipelist.h"
 #include "print/printpreview.h"
 #include "print/printtext.h"
 #include "shell/appearance.h"
@@ -82,8 +82,8 @@ TForm1::TForm1(Forms &forms)
     shell::connectHandler(addCloseButton(QPoint(860, 2)), &QAbstractButton::clicked, this,
                           &TForm1::BitBtn1Click);
 
-    NameListBox = new browser::RecipeList(listRect, this);
-    shell::connectHandler(NameListBox, &browser::RecipeList::picked, this, &TForm1::NameListBoxClick);
+    NameListBox = new shell::RecipeList(listRect, this);
+    shell::connectHandler(NameListBox, &shell::RecipeList::picked, this, &TForm1::NameListBoxClick);
 
     NameDB = new shell::DBText(this);
     NameDB->setObjectName(u"NameDB"_s);

@@ -76,7 +76,7 @@ private:
     std::optional<qint64> m_shownId;
     bool m_placed = false;
 
-    browser::RecipeList *NameListBox;
+    shell::RecipeList *NameListBox;
     shell::DBText *NameDB;
     shell::DBEdit *KaloriiDB;
     shell::DBEdit *PorciiDB;

@@ -65,7 +65,12 @@ SearchResultsWindow::SearchResultsWindow(const ResultsScope &scope, const Search
 {
     setObjectName(scope.objectName);
     DataTable.setTableName(scope.table);
-    DataTable.open();
+    // Only the count of its rows is used: counted without reading the rows.
+    DataTable.openLazily();
+    store::Query count(&FindConnection);
+    count.setSql(u"SELECT count(*) FROM "_s + scope.table);
+    count.open();
+    m_startUpRowCount = count.fieldByName(u"count(*)"_s).text().toInt();
 
     addBackground(u"BG"_s, [](QSize size, qreal dpr) {
         return shell::woodWithCaptions(size, dpr, captions(), {layout::LoadImage});

@@ -37,7 +37,7 @@ public:
     SearchResultsWindow(const ResultsScope &scope, const SearchDialog &dialog);
 
     // The table's row count as the program found it at start-up.
-    int startUpRowCount() const { return DataTable.recordCount(); }
+    int startUpRowCount() const { return m_startUpRowCount; }
 
     void FormActivate() override;
     void findClick();
@@ -58,6 +58,7 @@ private:
 
     store::Connection FindConnection;
     store::Table DataTable;
+    int m_startUpRowCount = 0;
     // The picked recipe: the first row of that name in stored order, read from the file as it is
     // picked, so that it shows what the file holds even after its calories or portions were
     // changed since the program started.

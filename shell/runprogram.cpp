@@ -13,6 +13,9 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QWindow>
+
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -31,6 +34,49 @@ void installFaceSubstitutes()
     QFont::insertSubstitutions(u"Arial"_s, {u"DejaVu Sans"_s});
     QFont::insertSubstitutions(u"Tahoma"_s, {u"DejaVu Sans"_s});
     QFont::insertSubstitutions(u"Times New Roman"_s, {u"DejaVu Serif"_s});
+}
+
+// Benchmarks start a program with COOKBOOK_SHOWN_FD naming the write end of a pipe and learn
+// from one byte on it when the main window has been exposed and painted for the first time.
+class FirstPaintReporter final : public QObject
+{
+public:
+    FirstPaintReporter(QWindow *window, int fd) : QObject(window), m_fd(fd)
+    {
+        window->installEventFilter(this);
+    }
+    ~FirstPaintReporter() override { ::close(m_fd); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The window paints while it handles its expose event; the byte goes once that is done.
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    const char shown = 1;
+                    [[maybe_unused]] const auto written = ::write(m_fd, &shown, 1);
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    int m_fd;
+};
+
+void reportFirstPaint(QWidget *window)
+{
+    bool ok = false;
+    const int fd = qEnvironmentVariableIntValue("COOKBOOK_SHOWN_FD", &ok);
+    if (!ok)
+        return;
+    window->winId(); // makes the native window to watch
+    new FirstPaintReporter(window->windowHandle(), fd);
 }
 
 void installQtTranslation()
@@ -86,6 +132,7 @@ int runProgram(int &argc, char **argv, const ProgramProfile &profile,
         return failedStart(QString::fromUtf8(e.what()));
     }
     TaskbarEntry::install(windows->mainWindow(), profile.displayName);
+    reportFirstPaint(windows->mainWindow());
     windows->mainWindow()->showCentredOn(nullptr);
     return app.exec();
 }

@@ -43,7 +43,7 @@ QVariant Field::value() const
 
 bool Field::isNull() const
 {
-    return value().isNull();
+    return m_set->isNullAt(m_index);
 }
 
 QString Field::text() const
@@ -99,27 +99,44 @@ DataSet::~DataSet()
 
 void DataSet::open()
 {
+    open(false);
+}
+
+void DataSet::openLazily()
+{
+    open(true);
+}
+
+void DataSet::open(bool lazily)
+{
     if (isOpen())
         return;
-    sqlite3 *db = m_connection->acquire();
-    try {
-        std::vector<Column> columns;
-        std::vector<Row> rows;
-        readSnapshot(db, columns, rows);
-        m_columns = std::move(columns);
-        m_rows = std::move(rows);
-    } catch (...) {
-        m_connection->release();
-        throw;
-    }
-    m_db = db;
-    m_state = State::Browse;
     // A reopened set keeps no filter or sort: rows come in stored order.
     m_filtered = false;
     m_filterText.clear();
     m_filterColumn = -1;
     m_sortText.clear();
     m_sortKeys.clear();
+    sqlite3 *db = m_connection->acquire();
+    try {
+        std::vector<Column> columns;
+        std::vector<Row> rows;
+        m_rowsPending = !readSnapshot(db, columns, rows);
+        m_columns = std::move(columns);
+        m_rows = std::move(rows);
+        m_readColumn = -1;
+        m_db = db;
+        if (!lazily)
+            readNeededRows();
+    } catch (...) {
+        m_db = nullptr;
+        m_rowsPending = false;
+        m_rows.clear();
+        m_columns.clear();
+        m_connection->release();
+        throw;
+    }
+    m_state = State::Browse;
     rebuild();
 }
 
@@ -128,6 +145,8 @@ void DataSet::close()
     if (!isOpen())
         return;
     m_state = State::Inactive;
+    m_rowsPending = false;
+    m_readColumn = -1;
     m_rows.clear();
     m_columns.clear();
     m_visible.clear();
@@ -155,14 +174,17 @@ void DataSet::requireClosed() const
 void DataSet::first()
 {
     requireOpen();
-    m_position = m_visible.empty() ? -1 : 0;
-    m_eof = m_visible.empty();
+    if (!m_rowsPending) { // unread rows put the cursor on the first row when they are read
+        m_position = m_visible.empty() ? -1 : 0;
+        m_eof = m_visible.empty();
+    }
     emit dataChanged();
 }
 
 void DataSet::next()
 {
     requireOpen();
+    ensureRows();
     if (m_position + 1 < int(m_visible.size())) {
         ++m_position;
         m_eof = false;
@@ -174,12 +196,16 @@ void DataSet::next()
 
 bool DataSet::eof() const
 {
-    return !isOpen() || m_eof;
+    if (!isOpen())
+        return true;
+    ensureRows();
+    return m_eof;
 }
 
 void DataSet::moveTo(int position)
 {
     requireOpen();
+    ensureRows();
     if (m_visible.empty()) {
         m_position = -1;
         m_eof = true;
@@ -192,12 +218,16 @@ void DataSet::moveTo(int position)
 
 bool DataSet::hasCurrentRow() const
 {
-    return isOpen() && m_position >= 0;
+    if (!isOpen())
+        return false;
+    ensureRows();
+    return m_position >= 0;
 }
 
 int DataSet::recordCount() const
 {
     requireOpen();
+    ensureRows();
     return int(m_visible.size());
 }
 
@@ -218,12 +248,23 @@ Field DataSet::fieldByName(QStringView name)
 
 DataSet::Row *DataSet::currentRow()
 {
+    ensureRows();
     return m_position < 0 ? nullptr : &m_rows[size_t(m_visible[size_t(m_position)])];
 }
 
 const DataSet::Row *DataSet::currentRow() const
 {
+    ensureRows();
     return m_position < 0 ? nullptr : &m_rows[size_t(m_visible[size_t(m_position)])];
+}
+
+bool DataSet::isNullAt(int column)
+{
+    // A picture not read yet is known not to be NULL: no need to read its bytes.
+    const Row *row = m_state == State::Browse ? currentRow() : nullptr;
+    if (row && column < 64 && (row->unreadBlobs & (quint64(1) << column)))
+        return false;
+    return valueAt(column).isNull();
 }
 
 QVariant DataSet::valueAt(int column)
@@ -277,6 +318,44 @@ void DataSet::endEdit()
 QByteArray DataSet::readBlob(const Row &, int)
 {
     return {};
+}
+
+void DataSet::readRows(std::vector<Row> &, int, const QString &) {}
+
+void DataSet::rereadRows()
+{
+    m_rowsPending = true;
+    m_readColumn = -1;
+    m_rows.clear();
+    m_visible.clear();
+    m_position = -1;
+    rebuild();
+}
+
+void DataSet::readNeededRows()
+{
+    const bool readRowsSuffice =
+        m_readColumn < 0 || (m_filtered && m_filterColumn == m_readColumn && m_filterValue == m_readValue);
+    if (!m_rowsPending && readRowsSuffice)
+        return;
+    std::vector<Row> rows;
+    if (m_rowsPending && m_filtered && m_filterColumn >= 0 && m_columns[size_t(m_filterColumn)].isText) {
+        readRows(rows, m_filterColumn, m_filterValue);
+        m_readColumn = m_filterColumn;
+        m_readValue = m_filterValue;
+    } else {
+        readRows(rows, -1, QString());
+        m_readColumn = -1;
+    }
+    m_rows = std::move(rows);
+    m_rowsPending = false;
+}
+
+void DataSet::ensureRows() const
+{
+    // Reading the rows the set stands for changes nothing that its user can tell apart.
+    if (m_rowsPending)
+        const_cast<DataSet *>(this)->findVisibleRows(-1);
 }
 
 QVariant DataSet::columnValue(sqlite3_stmt *statement, int index)
@@ -357,6 +436,16 @@ void DataSet::setSort(const QString &sort)
 
 void DataSet::rebuild(qint64 landOnRowid)
 {
+    // Unread rows stay unread until needed: whatever the filter and sort, the cursor will then be
+    // on the first row.
+    if (!m_rowsPending || landOnRowid >= 0)
+        findVisibleRows(landOnRowid);
+    emit dataChanged();
+}
+
+void DataSet::findVisibleRows(qint64 landOnRowid)
+{
+    readNeededRows();
     m_visible.clear();
     for (size_t i = 0; i < m_rows.size(); ++i) {
         if (rowVisible(m_rows[i]))
@@ -381,12 +470,12 @@ void DataSet::rebuild(qint64 landOnRowid)
         }
     }
     m_eof = m_visible.empty();
-    emit dataChanged();
 }
 
 bool DataSet::locate(QStringView column, const QString &value)
 {
     requireOpen();
+    ensureRows();
     const int index = columnIndex(column);
     for (size_t i = 0; i < m_visible.size(); ++i) {
         const QVariant &v = m_rows[size_t(m_visible[i])].values.at(index);

@@ -55,6 +55,11 @@ public:
     Connection *connection() const { return m_connection; }
 
     void open();
+    // Opens like open(), but reads the rows only when an operation first needs them, and when a
+    // filter on a text column is switched on before then, only the rows it shows. The snapshot
+    // is of that moment: the same for a set filtered at once or opened again before its rows
+    // are used, and far less to read from a large table.
+    void openLazily();
     void close();
     bool isOpen() const { return m_state != State::Inactive; }
     State state() const { return m_state; }
@@ -93,6 +98,7 @@ protected:
     {
         QString name;
         bool isBlob = false;
+        bool isText = false; // stores and compares text, so a filter on it can be left to SQLite
     };
     struct Row
     {
@@ -101,8 +107,16 @@ protected:
         quint64 unreadBlobs = 0; // picture bytes not read yet, by column bit
     };
 
-    // Reads the whole snapshot from the open database into columns and rows.
-    virtual void readSnapshot(sqlite3 *db, std::vector<Column> &columns, std::vector<Row> &rows) = 0;
+    // Reads the columns and the whole snapshot from the open database, or only the columns when
+    // the rows can wait for readRows: returns whether the rows were read.
+    virtual bool readSnapshot(sqlite3 *db, std::vector<Column> &columns, std::vector<Row> &rows) = 0;
+    // Reads the rows a snapshot left unread: all of them, or, for a text column, only the rows
+    // whose value equals the given one (a column of -1 for all).
+    virtual void readRows(std::vector<Row> &rows, int column, const QString &value);
+    // The rows are read again when next needed, in the state's filter and sort; the cursor then
+    // goes to the first row.
+    void rereadRows();
+    bool rowsPending() const { return m_rowsPending; }
     // Reads a picture left out of the snapshot.
     virtual QByteArray readBlob(const Row &row, int column);
 
@@ -135,10 +149,21 @@ private:
     QVariant valueAt(int column);
     void setPending(int column, const QVariant &value);
     bool rowVisible(const Row &row) const;
+    void open(bool lazily);
+    bool isNullAt(int column);
+    // Reads rows left unread, or all rows when only some were read and the filter now shows others.
+    void readNeededRows();
+    // Reads pending rows before an operation that looks at them; the cursor is on the first row.
+    void ensureRows() const;
+    void findVisibleRows(qint64 landOnRowid);
 
     Connection *m_connection;
     sqlite3 *m_db = nullptr;
     State m_state = State::Inactive;
+    bool m_rowsPending = false;
+    // When only the rows of one filter were read: its column and value; -1 when all were read.
+    int m_readColumn = -1;
+    QString m_readValue;
     std::vector<int> m_visible;
     int m_position = -1;
     bool m_eof = true;

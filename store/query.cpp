@@ -20,7 +20,7 @@ void Query::addBindValue(const QVariant &value)
     m_values.append(value);
 }
 
-void Query::readSnapshot(sqlite3 *db, std::vector<Column> &columns, std::vector<Row> &rows)
+bool Query::readSnapshot(sqlite3 *db, std::vector<Column> &columns, std::vector<Row> &rows)
 {
     Statement statement(*connection(), db, m_sql);
     for (int i = 0; i < m_values.size(); ++i)
@@ -39,6 +39,7 @@ void Query::readSnapshot(sqlite3 *db, std::vector<Column> &columns, std::vector<
             row.values.append(DataSet::columnValue(statement.get(), i));
         rows.push_back(std::move(row));
     }
+    return true;
 }
 
 } // namespace store

@@ -17,7 +17,7 @@ public:
     void addBindValue(const QVariant &value);
 
 protected:
-    void readSnapshot(sqlite3 *db, std::vector<Column> &columns, std::vector<Row> &rows) override;
+    bool readSnapshot(sqlite3 *db, std::vector<Column> &columns, std::vector<Row> &rows) override;
 
 private:
     QString m_sql;

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <cstring>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace store {
@@ -15,6 +17,19 @@ QString noCurrentRecord(const Connection &connection)
 {
     return u"Either BOF or EOF is True, or the current record has been deleted. "
            u"Requested operation requires a current record in '%1'."_s.arg(connection.path());
+}
+
+// The engine's affinity rules: a declared type naming INT is numeric, one naming CHAR, CLOB or
+// TEXT stores text.
+bool hasTextAffinity(const QString &type)
+{
+    if (type.contains(u"INT"_s, Qt::CaseInsensitive))
+        return false;
+    for (const QString &word : {u"CHAR"_s, u"CLOB"_s, u"TEXT"_s}) {
+        if (type.contains(word, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -26,30 +41,38 @@ void Table::setTableName(const QString &name)
     m_tableName = name;
 }
 
-void Table::readSnapshot(sqlite3 *db, std::vector<Column> &columns, std::vector<Row> &rows)
+bool Table::readSnapshot(sqlite3 *db, std::vector<Column> &columns, std::vector<Row> &)
 {
     Statement info(*connection(), db, u"PRAGMA table_info(%1)"_s.arg(quotedIdentifier(m_tableName)));
     while (info.step()) {
         const QString type = DataSet::columnValue(info.get(), 2).toString();
-        columns.push_back(
-            {DataSet::columnValue(info.get(), 1).toString(), type.contains(u"BLOB"_s, Qt::CaseInsensitive)});
+        columns.push_back({DataSet::columnValue(info.get(), 1).toString(),
+                           type.contains(u"BLOB"_s, Qt::CaseInsensitive), hasTextAffinity(type)});
     }
     if (columns.empty())
         throw StoreError(u"Cannot find the table '%1' in '%2'."_s.arg(m_tableName, connection()->file()));
-    m_columns = columns; // readRows works on the new columns
-    readRows(db, QString(), -1, rows);
+    return false;
 }
 
-void Table::readRows(sqlite3 *db, const QString &where, qint64 rowid, std::vector<Row> &rows) const
+void Table::readRows(std::vector<Row> &rows, int column, const QString &value)
 {
+    if (column < 0)
+        selectRows(QString(), QVariant(), rows);
+    else
+        selectRows(u"WHERE %1 = ?"_s.arg(quotedIdentifier(m_columns[size_t(column)].name)), value, rows);
+}
+
+void Table::selectRows(const QString &where, const QVariant &bound, std::vector<Row> &rows) const
+{
+    // typeof() tells a NULL picture without reading the picture's bytes.
     QStringList select{u"rowid"_s};
     for (const Column &c : m_columns)
-        select << (c.isBlob ? quotedIdentifier(c.name) + u" IS NULL"_s : quotedIdentifier(c.name));
-    Statement statement(*connection(), db,
+        select << (c.isBlob ? u"typeof(%1)"_s.arg(quotedIdentifier(c.name)) : quotedIdentifier(c.name));
+    Statement statement(*connection(), database(),
                         u"SELECT %1 FROM %2 %3 ORDER BY rowid"_s.arg(select.join(u", "_s),
                                                                      quotedIdentifier(m_tableName), where));
-    if (rowid >= 0)
-        statement.bind(1, rowid);
+    if (!bound.isNull())
+        statement.bind(1, bound);
     while (statement.step()) {
         Row row;
         row.rowid = sqlite3_column_int64(statement.get(), 0);
@@ -58,7 +81,9 @@ void Table::readRows(sqlite3 *db, const QString &where, qint64 rowid, std::vecto
             const int index = int(i) + 1;
             if (!m_columns[i].isBlob) {
                 row.values.append(DataSet::columnValue(statement.get(), index));
-            } else if (sqlite3_column_int(statement.get(), index) != 0) {
+            } else if (std::strcmp(
+                           reinterpret_cast<const char *>(sqlite3_column_text(statement.get(), index)),
+                           "null") == 0) {
                 row.values.append(QVariant());
             } else {
                 row.values.append(QVariant(QByteArray()));
@@ -156,7 +181,8 @@ void Table::post()
     // The new row, with the key the store gave it, joins the snapshot and becomes current.
     const qint64 rowid = sqlite3_last_insert_rowid(database());
     endEdit();
-    readRows(database(), u"WHERE rowid = ?"_s, rowid, m_rows);
+    if (!rowsPending())
+        selectRows(u"WHERE rowid = ?"_s, rowid, m_rows);
     rebuild(rowid);
 }
 
@@ -186,10 +212,7 @@ void Table::refresh()
 {
     requireOpen();
     cancel();
-    std::vector<Row> rows;
-    readRows(database(), QString(), -1, rows);
-    m_rows = std::move(rows);
-    rebuild();
+    rereadRows();
 }
 
 } // namespace store

@@ -5,7 +5,7 @@
 namespace store {
 
 // A data set over one named table. Edits, inserts and deletions are written to the file at once.
-// Picture columns are read from the file when a picture is asked for, not with the snapshot.
+// Rows are read when first needed, and picture columns only when a picture is asked for.
 class Table final : public DataSet
 {
     Q_OBJECT
@@ -25,11 +25,13 @@ public:
     void refresh();
 
 protected:
-    void readSnapshot(sqlite3 *db, std::vector<Column> &columns, std::vector<Row> &rows) override;
+    bool readSnapshot(sqlite3 *db, std::vector<Column> &columns, std::vector<Row> &rows) override;
+    void readRows(std::vector<Row> &rows, int column, const QString &value) override;
     QByteArray readBlob(const Row &row, int column) override;
 
 private:
-    void readRows(sqlite3 *db, const QString &where, qint64 rowid, std::vector<Row> &rows) const;
+    // Rows matching `where`, with one bound value when it is not null.
+    void selectRows(const QString &where, const QVariant &bound, std::vector<Row> &rows) const;
 
     QString m_tableName;
 };

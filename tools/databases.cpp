@@ -8,8 +8,9 @@ namespace databuilder {
 
 namespace {
 
-const QStringList recipeColumns = {u"Name"_s,   u"Products"_s, u"Burn"_s,  u"Kalorii"_s,
-                                   u"Porcii"_s, u"Pictures"_s, u"Kuhnia"_s};
+// Pictures last: the engine walks a picture's pages to reach any column stored after it.
+const QStringList recipeColumns = {u"Name"_s,   u"Products"_s, u"Burn"_s,    u"Kalorii"_s,
+                                   u"Porcii"_s, u"Kuhnia"_s,   u"Pictures"_s};
 const QStringList encyclopaediaColumns = {u"Name"_s, u"LatinName"_s, u"Obiasnenie"_s, u"Graphics"_s};
 
 QVariant blob(const QByteArray &bytes)
@@ -25,13 +26,16 @@ QByteArray recipeDatabase(const QList<RecipeTableRows> &tables)
     db.execute(u"BEGIN"_s);
     for (const RecipeTableRows &table : tables) {
         db.execute(u"CREATE TABLE %1 (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Products TEXT, "
-                   "Burn TEXT, Kalorii TEXT, Porcii TEXT, Pictures BLOB, Kuhnia TEXT)"_s.arg(
+                   "Burn TEXT, Kalorii TEXT, Porcii TEXT, Kuhnia TEXT, Pictures BLOB)"_s.arg(
                        quotedName(table.table)));
+        // A category choice reads only its own rows.
+        db.execute(u"CREATE INDEX %1 ON %2 (Kuhnia)"_s.arg(quotedName(table.table + u"_Kuhnia"_s),
+                                                           quotedName(table.table)));
         SqliteDatabase::Insert insert = db.prepareInsert(table.table, recipeColumns);
         for (qsizetype i = 0; i < table.recipes.size(); ++i) {
             const Recipe &r = table.recipes.at(i);
-            insert.row({r.name, r.products, r.method, r.calories, r.portions, blob(table.pictures.at(i)),
-                        r.category});
+            insert.row({r.name, r.products, r.method, r.calories, r.portions, r.category,
+                        blob(table.pictures.at(i))});
         }
     }
     db.execute(u"COMMIT"_s);

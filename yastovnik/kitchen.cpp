@@ -61,12 +61,14 @@ TForm1::TForm1(Forms &forms)
       NationalsDataSource(&NationalsTable), m_forms(forms)
 {
     setObjectName(u"TForm1"_s);
+    // Opened to check the files and tables now; their rows are read when first needed, and the
+    // category windows and the favourites read them again before using them.
     KitchenTable.setTableName(store::names::kitchen);
-    KitchenTable.open();
+    KitchenTable.openLazily();
     NationalsTable.setTableName(store::names::nationals);
-    NationalsTable.open();
+    NationalsTable.openLazily();
     FavoritesTable.setTableName(store::names::favorites);
-    FavoritesTable.open();
+    FavoritesTable.openLazily();
 
     // The labels are drawn from the same table as the hot spots, so the two cannot drift apart.
     addBackground(u"BG"_s, [](QSize size, qreal dpr) {

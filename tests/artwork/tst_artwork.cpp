@@ -1,8 +1,12 @@
 #include "artwork/artwork.h"
 #include "artwork/favourites.h"
 #include "artwork/recipeactions.h"
+#include "artwork/kept.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -81,6 +85,14 @@ class TestArtwork : public QObject
     Q_OBJECT
 
 private slots:
+    // Kept paintings go to a test cache folder, emptied first, never to the user's.
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u"/cookbook-artwork"_s)
+            .removeRecursively();
+    }
+    void keptPaintingsArePaintedOnce();
     void pieces_data();
     void pieces();
     void icons_data();
@@ -276,6 +288,53 @@ void TestArtwork::statesLookDifferent()
             image(artwork::verticalTab(QSize(21, 173), u"Риби"_s, true, 1)));
     QVERIFY(image(artwork::titleStrip(285, u"Настройки"_s, 1)) !=
             image(artwork::titleStrip(285, u"Енциклопедия"_s, 1)));
+}
+
+void TestArtwork::keptPaintingsArePaintedOnce()
+{
+    int painted = 0;
+    const auto painting = [&painted](QSize size, qreal dpr, QColor colour) {
+        return [&painted, size, dpr, colour] {
+            ++painted;
+            QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            image.fill(colour);
+            return QPixmap::fromImage(image);
+        };
+    };
+    const auto kept = [&](const QString &name, QSize size, qreal dpr, QColor colour) {
+        return image(artwork::detail::kept(name, size, dpr, painting(size, dpr, colour)));
+    };
+    const QImage first = kept(u"test red"_s, QSize(30, 20), 2, Qt::red);
+    QCOMPARE(painted, 1);
+    // The second time the kept copy comes back, pixel for pixel and at its ratio.
+    const QImage again = kept(u"test red"_s, QSize(30, 20), 2, Qt::blue);
+    QCOMPARE(painted, 1);
+    QCOMPARE(again, first);
+    QCOMPARE(artwork::detail::kept(u"test red"_s, QSize(30, 20), 2, painting(QSize(30, 20), 2, Qt::blue))
+                 .devicePixelRatio(),
+             2.0);
+    // Another name, size or ratio is another painting.
+    kept(u"test green"_s, QSize(30, 20), 2, Qt::green);
+    kept(u"test red"_s, QSize(31, 20), 2, Qt::red);
+    kept(u"test red"_s, QSize(30, 20), 1, Qt::red);
+    QCOMPARE(painted, 4);
+
+    // A damaged copy is painted again and replaced.
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                      u"/cookbook-artwork"_s);
+    const QStringList versions = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(versions.size(), 1);
+    const QDir copies(folder.filePath(versions.first()));
+    for (const QString &file : copies.entryList(QDir::Files)) {
+        QFile copy(copies.filePath(file));
+        QVERIFY(copy.open(QIODevice::ReadWrite));
+        copy.resize(copy.size() / 2);
+    }
+    QCOMPARE(kept(u"test red"_s, QSize(30, 20), 2, Qt::red), first);
+    QCOMPARE(painted, 5);
+    QCOMPARE(kept(u"test red"_s, QSize(30, 20), 2, Qt::blue), first);
+    QCOMPARE(painted, 5);
 }
 
 QTEST_MAIN(TestArtwork)

@@ -38,14 +38,49 @@ QStringList namesOf(store::DataSet &set, const QString &column = names::Name)
     return list;
 }
 
+// Bytes this process has read from files so far.
+qint64 bytesRead()
+{
+    QFile io(u"/proc/self/io"_s);
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// How a recipe table can be laid out in a file: the columns' order, and an index on the category.
+enum class Layout { PicturesBeforeKuhnia, PicturesLast, PicturesLastIndexed };
+
+void createKitchenIn(Layout layout, const QString &file)
+{
+    fixture::RawDb db(file);
+    db.exec(u"DROP TABLE kitchen"_s);
+    if (layout == Layout::PicturesBeforeKuhnia) {
+        db.exec(u"CREATE TABLE kitchen (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Products TEXT, "
+                u"Burn TEXT, Kalorii TEXT, Porcii TEXT, Pictures BLOB, Kuhnia TEXT)"_s);
+        return;
+    }
+    db.exec(u"CREATE TABLE kitchen (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Products TEXT, "
+            u"Burn TEXT, Kalorii TEXT, Porcii TEXT, Kuhnia TEXT, Pictures BLOB)"_s);
+    if (layout == Layout::PicturesLastIndexed)
+        db.exec(u"CREATE INDEX kitchen_Kuhnia ON kitchen (Kuhnia)"_s);
+}
+
 struct Kitchen
 {
     store::Connection connection{shortForm};
     store::Table table{&connection};
-    Kitchen(const QString &name = names::kitchen)
+    enum class Open { AtOnce, Lazily };
+    Kitchen(const QString &name = names::kitchen, Open how = Open::AtOnce)
     {
         table.setTableName(name);
-        table.open();
+        if (how == Open::Lazily)
+            table.openLazily();
+        else
+            table.open();
     }
 };
 
@@ -234,6 +269,91 @@ private slots:
             k.table.next();
         }
         QCOMPARE(listed, expected);
+    }
+
+    void anyLayoutListsTheSameRows_data()
+    {
+        QTest::addColumn<Layout>("layout");
+        QTest::newRow("pictures before Kuhnia") << Layout::PicturesBeforeKuhnia;
+        QTest::newRow("pictures last") << Layout::PicturesLast;
+        QTest::newRow("pictures last, indexed") << Layout::PicturesLastIndexed;
+    }
+    void anyLayoutListsTheSameRows()
+    {
+        QFETCH(Layout, layout);
+        createKitchenIn(layout, m_folder->path(recipesFile));
+        const QByteArray picture = fixture::jpegBytes(64, 48);
+        addKitchen({u"Кюфтета"_s, {}, {}, {}, {}, picture, u"Грил кухня"_s});
+        addKitchen({u"Баница"_s, {}, {}, {}, {}, {}, u"Бърза кухня"_s});
+        addKitchen({u"Кебапчета"_s, {}, {}, {}, {}, {}, u"Грил кухня"_s});
+        addKitchen({u"Без кухня"_s});
+        Kitchen k(names::kitchen, Kitchen::Open::Lazily);
+        k.table.first();
+        k.table.setFiltered(false);
+        k.table.setFilter(u"Kuhnia = 'Грил кухня'"_s);
+        k.table.setFiltered(true);
+        k.table.setSort(names::Name);
+        QCOMPARE(k.table.recordCount(), 2);
+        QCOMPARE(namesOf(k.table), QStringList({u"Кебапчета"_s, u"Кюфтета"_s}));
+        QCOMPARE(k.table.fieldByName(u"Pictures"_s).bytes(), picture);
+
+        // A set read for one filter still shows every row of the table once the filter changes.
+        k.table.setFiltered(false);
+        QCOMPARE(namesOf(k.table), QStringList({u"Баница"_s, u"Без кухня"_s, u"Кебапчета"_s, u"Кюфтета"_s}));
+        k.table.setFilter(u"Kuhnia = 'Бърза кухня'"_s);
+        k.table.setFiltered(true);
+        QCOMPARE(namesOf(k.table), QStringList({u"Баница"_s}));
+
+        // A row added while only one category is read joins the snapshot and becomes current.
+        Kitchen grill(names::kitchen, Kitchen::Open::Lazily);
+        grill.table.setFilter(u"Kuhnia = 'Грил кухня'"_s);
+        grill.table.setFiltered(true);
+        QCOMPARE(grill.table.recordCount(), 2);
+        grill.table.append();
+        grill.table.fieldByName(names::Name).setText(u"Шишчета"_s);
+        grill.table.fieldByName(names::Kuhnia).setText(u"Грил кухня"_s);
+        grill.table.post();
+        QCOMPARE(grill.table.fieldByName(names::Name).text(), u"Шишчета"_s);
+        QCOMPARE(grill.table.recordCount(), 3);
+        grill.table.setFiltered(false);
+        QCOMPARE(grill.table.recordCount(), 5);
+
+        // Opening without reading still finds a missing table at once.
+        store::Table missing(&k.connection);
+        missing.setTableName(u"липсваща"_s);
+        QVERIFY_THROWS_EXCEPTION(store::StoreError, missing.openLazily());
+        QVERIFY(!missing.isOpen());
+    }
+
+    void picturesStayUnreadUntilShown_data()
+    {
+        QTest::addColumn<Layout>("layout");
+        QTest::addColumn<bool>("filtered");
+        QTest::newRow("pictures last, whole table") << Layout::PicturesLast << false;
+        QTest::newRow("pictures last, one category") << Layout::PicturesLast << true;
+        QTest::newRow("pictures last, indexed, one category") << Layout::PicturesLastIndexed << true;
+    }
+    void picturesStayUnreadUntilShown()
+    {
+        QFETCH(Layout, layout);
+        QFETCH(bool, filtered);
+        if (bytesRead() < 0)
+            QSKIP("this system does not count the bytes a process reads");
+        createKitchenIn(layout, m_folder->path(recipesFile));
+        const QByteArray picture(400 * 1024, 'j');
+        for (int i = 0; i < 5; ++i)
+            addKitchen({u"Рецепта %1"_s.arg(i), {}, {}, {}, {}, picture, u"Кухня %1"_s.arg(i % 2)});
+        const qint64 before = bytesRead();
+        Kitchen k(names::kitchen, Kitchen::Open::Lazily);
+        if (filtered) {
+            k.table.setFilter(u"Kuhnia = 'Кухня 1'"_s);
+            k.table.setFiltered(true);
+        }
+        k.table.setSort(names::Name);
+        QCOMPARE(namesOf(k.table).size(), filtered ? 2 : 5);
+        QVERIFY(!k.table.fieldByName(u"Pictures"_s).isNull());
+        QCOMPARE_LT(bytesRead() - before, picture.size());
+        QCOMPARE(k.table.fieldByName(u"Pictures"_s).bytes(), picture); // shown: read now
     }
 
     void sortsNamesInBulgarianOrder()

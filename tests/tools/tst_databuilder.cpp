@@ -19,8 +19,9 @@ namespace {
 constexpr int minPicture = 20 * 1024;
 constexpr int maxPicture = 80 * 1024;
 
-const QStringList recipeColumns = {u"ID INTEGER"_s,   u"Name TEXT"_s,   u"Products TEXT"_s, u"Burn TEXT"_s,
-                                   u"Kalorii TEXT"_s, u"Porcii TEXT"_s, u"Pictures BLOB"_s, u"Kuhnia TEXT"_s};
+const QStringList recipeColumns = {u"ID INTEGER"_s,  u"Name TEXT"_s,    u"Products TEXT"_s,
+                                   u"Burn TEXT"_s,   u"Kalorii TEXT"_s, u"Porcii TEXT"_s,
+                                   u"Kuhnia TEXT"_s, u"Pictures BLOB"_s};
 
 QStringList filesUnder(const QString &dir)
 {
@@ -98,8 +99,16 @@ private slots:
                                     "-- Продукти\r\n"
                                     "хляб\r\n"}});
         const QString file = data(u"kitchen_recepies.rec"_s);
-        for (const QString &table : {u"kitchen"_s, u"nationals"_s})
+        for (const QString &table : {u"kitchen"_s, u"nationals"_s}) {
             QCOMPARE(columnsOf(file, table), recipeColumns);
+            // A category's rows are found through an index, not by reading every row.
+            const QString plan =
+                queryRows(file, u"EXPLAIN QUERY PLAN SELECT Name FROM %1 WHERE Kuhnia = 'x'"_s.arg(table))
+                    .value(0)
+                    .value(3)
+                    .toString();
+            QVERIFY2(plan.contains(u"USING INDEX"_s), qPrintable(plan));
+        }
         QCOMPARE(columnsOf(data(u"kitchen_favorites.rec"_s), u"favorites"_s), recipeColumns);
         QCOMPARE(columnsOf(data(u"kitchen_goshtavnik.rec"_s), u"Моите Рецепти"_s), recipeColumns);
         QVERIFY(queryRows(data(u"kitchen_favorites.rec"_s), u"SELECT * FROM favorites"_s).isEmpty());
