@@ -2,6 +2,8 @@
 
 #include "messages.h"
 #include "settingsfile.h"
+#include "texts.h"
+#include "userfolders.h"
 
 #include "text/error.h"
 
@@ -10,6 +12,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTranslator>
 
 #include <cstdio>
@@ -39,11 +42,30 @@ void installQtTranslation()
         QCoreApplication::installTranslator(translator);
 }
 
+// An installed program finds its shipped base in share/ beside its bin/ folder. The companion
+// programs it starts inherit the working folder, and so the same data.
+void useUserFolders(const ProgramProfile &profile)
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const auto userFolder = [](QStandardPaths::StandardLocation location) {
+        return QDir(QStandardPaths::writableLocation(location)).filePath(userfolders::suite);
+    };
+    setProgramSettingsPath(userfolders::settingsFile(programFolder.path(), profile.iniName,
+                                                     userFolder(QStandardPaths::GenericConfigLocation)));
+    const QString folder = userfolders::workingFolder(
+        QDir::currentPath(), programFolder.filePath(u"../share/"_s + userfolders::suite),
+        userFolder(QStandardPaths::GenericDataLocation));
+    if (!QDir::setCurrent(folder))
+        throw text::Error(texts::cannotCreateDataFolder.arg(QDir::toNativeSeparators(folder)));
+}
+
 } // namespace
 
 void setUpApplication(const ProgramProfile &profile)
 {
     QApplication::setApplicationDisplayName(profile.displayName);
+    // The desktop entry bears the executable's name.
+    QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
     QApplication::setWindowIcon(artwork::programIcon(profile.icon));
     QApplication::setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
@@ -58,7 +80,6 @@ int runProgram(int &argc, char **argv, const ProgramProfile &profile,
 {
     QApplication app(argc, argv);
     setUpApplication(profile);
-    setProgramSettingsPath(QDir(QCoreApplication::applicationDirPath()).filePath(profile.iniName));
     std::unique_ptr<WindowSet> windows;
     const auto failedStart = [](const QString &message) {
         // Before the main window appears: tell the user and the console, and end.
@@ -68,6 +89,7 @@ int runProgram(int &argc, char **argv, const ProgramProfile &profile,
         return 1;
     };
     try {
+        useUserFolders(profile);
         windows = createWindows();
     } catch (const text::Error &e) {
         return failedStart(e.message());
