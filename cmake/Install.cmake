@@ -8,21 +8,17 @@ set(COOKBOOK_SUITE yastovnik)
 set(COOKBOOK_RESOURCES ${CMAKE_CURRENT_LIST_DIR}/../resources)
 
 # cookbook_install_program(<target> NAME <menu name> COMMENT <menu comment> KEYWORDS <a;b;c>)
-# Installs the program into bin/, its desktop entry into share/applications, and its painted icon,
+# Installs the program into bin/, its desktop entry into share/applications (its StartupWMClass is
+# the executable's name, which Qt gives its windows as their class), and its painted icon,
 # rendered at the theme's sizes while building, into share/icons/hicolor.
 function(cookbook_install_program target)
   cmake_parse_arguments(P "" "NAME;COMMENT" "KEYWORDS" ${ARGN})
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-  # Qt names the windows' class after the executable, with a capital first letter.
-  string(SUBSTRING ${target} 0 1 first)
-  string(TOUPPER ${first} first)
-  string(SUBSTRING ${target} 1 -1 rest)
   set(PROGRAM ${target})
   set(PROGRAM_NAME "${P_NAME}")
   set(PROGRAM_COMMENT "${P_COMMENT}")
   list(JOIN P_KEYWORDS ";" PROGRAM_KEYWORDS)
-  set(PROGRAM_WM_CLASS "${first}${rest}")
   set(entry ${CMAKE_BINARY_DIR}/applications/${target}.desktop)
   configure_file(${COOKBOOK_RESOURCES}/program.desktop.in ${entry} @ONLY)
   install(FILES ${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
