@@ -7,14 +7,21 @@
 set -uo pipefail
 bin=$1
 build=$(cd "$bin/.." && pwd)
+# shellcheck source=tests/e2e/lib.sh
 . "$(dirname "$0")/lib.sh"
 for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli sqlite3 xprop; do
   command -v $tool >/dev/null || fail "$tool is missing (scripts/setup installs it)"
 done
 
 scratch=$(mktemp -d)
+work=$scratch
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; chmod -R u+w "$scratch"; rm -rf "$scratch"' EXIT
+# The unpacked package is read-only; make it removable before the scratch folder goes.
+end_package() {
+  chmod -R u+w "$scratch"
+  end_work
+}
+trap end_package EXIT
 chmod 755 "$scratch"
 
 # Build and unpack the package.
@@ -68,7 +75,7 @@ start() {
   (cd "$1" && exec env -i LANG="${LANG:-C.UTF-8}" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$1" XAUTHORITY="$1/.Xauthority" \
     XDG_RUNTIME_DIR="$1/run" "${as_user[@]}" "$root/usr/bin/yastovnik" 2>>"$scratch/stderr") &
   app=$!
-  pids+=($app)
+  pids+=("$app")
   main=$(wait_window 'Ястовник') || fail "no main window: $(cat "$scratch/stderr")"
 }
 
@@ -84,8 +91,9 @@ favourites() { sqlite3 "$1/.local/share/yastovnik/Data/kitchen_favorites.rec" 'S
 home=$(new_home first)
 start "$home"
 data=$home/.local/share/yastovnik
-[ -f "$data/Data/kitchen_recepies.rec" ] && [ -f "$data/Favour Advice/merki.fad" ] ||
-  fail "the data folder was not seeded: $(ls -R "$home/.local" 2>&1)"
+for file in Data/kitchen_recepies.rec "Favour Advice/merki.fad"; do
+  [ -f "$data/$file" ] || fail "the data folder was not seeded with $file: $(ls -R "$home/.local" 2>&1)"
+done
 wm_class=$(xprop -id "$main" WM_CLASS | sed 's/.*", "//; s/"$//')
 grep -qx "StartupWMClass=$wm_class" "$root/usr/share/applications/yastovnik.desktop" ||
   fail "the window's class $wm_class is not the entry's StartupWMClass"
