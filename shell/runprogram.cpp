@@ -4,6 +4,8 @@
 #include "messages.h"
 #include "settingsfile.h"
 #include "taskbar.h"
+#include "texts.h"
+#include "userfolders.h"
 
 #include "text/error.h"
 
@@ -12,6 +14,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <QWindow>
 
@@ -89,6 +92,23 @@ void installQtTranslation()
 
 QString displayName;
 
+// An installed program finds its shipped base in share/ beside its bin/ folder. The companion
+// programs it starts inherit the working folder, and so the same data.
+void useUserFolders(const ProgramProfile &profile)
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const auto userFolder = [](QStandardPaths::StandardLocation location) {
+        return QDir(QStandardPaths::writableLocation(location)).filePath(userfolders::suite);
+    };
+    setProgramSettingsPath(userfolders::settingsFile(programFolder.path(), profile.iniName,
+                                                     userFolder(QStandardPaths::GenericConfigLocation)));
+    const QString folder = userfolders::workingFolder(
+        QDir::currentPath(), programFolder.filePath(u"../share/"_s + userfolders::suite),
+        userFolder(QStandardPaths::GenericDataLocation));
+    if (!QDir::setCurrent(folder))
+        throw text::Error(texts::cannotCreateDataFolder.arg(QDir::toNativeSeparators(folder)));
+}
+
 } // namespace
 
 QString programName()
@@ -100,6 +120,8 @@ void setUpApplication(const ProgramProfile &profile)
 {
     // Not Qt's application display name, which Qt would append to every window's title.
     displayName = profile.displayName;
+    // The desktop entry bears the executable's name.
+    QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
     QApplication::setWindowIcon(artwork::programIcon(profile.icon));
     QApplication::setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
@@ -115,7 +137,6 @@ int runProgram(int &argc, char **argv, const ProgramProfile &profile,
 {
     QApplication app(argc, argv);
     setUpApplication(profile);
-    setProgramSettingsPath(QDir(QCoreApplication::applicationDirPath()).filePath(profile.iniName));
     std::unique_ptr<WindowSet> windows;
     const auto failedStart = [](const QString &message) {
         // Before the main window appears: tell the user and the console, and end.
@@ -125,6 +146,7 @@ int runProgram(int &argc, char **argv, const ProgramProfile &profile,
         return 1;
     };
     try {
+        useUserFolders(profile);
         windows = createWindows();
     } catch (const text::Error &e) {
         return failedStart(e.message());

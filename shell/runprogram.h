@@ -18,7 +18,9 @@ void setUpApplication(const ProgramProfile &profile);
 QString programName();
 
 // The one start-up path of every program: sets the application up for the profile, keeps the
-// settings in the profile's file beside the executable, creates the window set, shows its main
+// settings in the profile's file (beside the executable, or in the user's configuration when the
+// program may not write there), works in the user's data folder when started outside a folder
+// holding Data/ and a base is shipped with the program, creates the window set, shows its main
 // window and runs until the program ends. A failure while the windows are created is shown in an
 // error box and written to standard error, and the program ends with exit status 1 before any
 // window appears.

@@ -23,6 +23,9 @@ inline const QString cancel = u"Откажи"_s;
 inline const QString settingsNotChanged = u"Настройките не са променени!"_s;
 inline const QString defaultFace = u"Default"_s;
 
+// The user's own data folder.
+inline const QString cannotCreateDataFolder = u"Папката с данни %1 не може да бъде създадена."_s;
+
 // Pictures.
 inline const QString jpegError = u"JPEG error #%1"_s;
 

@@ -1,11 +1,17 @@
 // Paints every piece of the suite's artwork into PNG files at 1x and 2x, plus two composed
-// window sheets, so that the artwork can be reviewed as a user would see it.
+// window sheets, so that the artwork can be reviewed as a user would see it:
+//   artwork-preview [folder]
+// With --icons, renders one program's icon into an icon theme tree for installation:
+//   artwork-preview --icons <program> <folder>   writes <folder>/<n>x<n>/apps/<program>.png
 
 #include "artwork/artwork.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
+
+#include <algorithm>
+#include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -123,6 +129,29 @@ QPixmap smallPieces(qreal dpr)
     return sheet;
 }
 
+// The hicolor theme's sizes that desktops look for.
+constexpr int themeSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+int renderThemeIcons(const QString &name, const QString &themeFolder)
+{
+    const auto known = std::find_if(std::begin(programs), std::end(programs),
+                                    [&](const auto &entry) { return entry.second == name; });
+    if (known == std::end(programs)) {
+        std::fprintf(stderr, "artwork-preview: no program called %s\n", qUtf8Printable(name));
+        return 1;
+    }
+    const QIcon icon = artwork::programIcon(known->first);
+    for (int size : themeSizes) {
+        const QString sizeFolder = u"%1/%2x%2/apps"_s.arg(themeFolder).arg(size);
+        const QString file = sizeFolder + u'/' + name + u".png"_s;
+        if (!QDir().mkpath(sizeFolder) || !icon.pixmap(size, size).save(file)) {
+            std::fprintf(stderr, "artwork-preview: cannot write %s\n", qUtf8Printable(file));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -130,6 +159,9 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args.at(1) == u"--icons"_s)
+        return renderThemeIcons(args.at(2), args.at(3));
     folder = argc > 1 ? app.arguments().at(1) : u"preview"_s;
     QDir().mkpath(folder);
 
