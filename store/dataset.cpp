@@ -17,16 +17,6 @@ namespace store {
 
 namespace {
 
-QString cutShortText(const QString &column, const QString &text)
-{
-    if (!names::isShortText(column) || text.size() <= names::shortTextSize)
-        return text;
-    qsizetype cut = names::shortTextSize;
-    if (text.at(cut - 1).isHighSurrogate())
-        --cut; // never split a character in two
-    return text.left(cut);
-}
-
 int compareValues(const QVariant &a, const QVariant &b)
 {
     if (a.isNull() || b.isNull())
@@ -83,7 +73,7 @@ QByteArray Field::bytes() const
 
 void Field::setText(const QString &text)
 {
-    m_set->setPending(m_index, cutShortText(name(), text));
+    m_set->setPending(m_index, names::isShortText(name()) ? names::cutShortText(text) : text);
 }
 
 void Field::setBytes(const QByteArray &bytes)

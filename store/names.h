@@ -34,4 +34,15 @@ inline bool isShortText(QStringView column)
            column.compare(Porcii, Qt::CaseInsensitive) == 0;
 }
 
+// The text as a short text column keeps it: its first fifty characters, never half a character.
+inline QString cutShortText(const QString &text)
+{
+    if (text.size() <= shortTextSize)
+        return text;
+    qsizetype cut = shortTextSize;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut);
+}
+
 } // namespace store::names
