@@ -6,6 +6,7 @@
 
 #include <unicode/ucsdet.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -68,7 +69,9 @@ std::optional<Charset> charsetNamed(QStringView name)
 
 Charset detectCharset(QByteArrayView bytes)
 {
-    if (bytes.startsWith(utf8Mark) || icuFindsUtf8(bytes))
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii || bytes.startsWith(utf8Mark) || icuFindsUtf8(bytes))
         return Charset::Utf8;
     return looksLikeCp866(bytes) ? Charset::Cp866 : Charset::Windows1251;
 }

@@ -99,9 +99,14 @@ std::optional<Ingredient> ingredientIn(QStringView field)
     return ingredient;
 }
 
+// A second column starts there when an ingredient begins there whose text, if any, starts in the
+// text column: one column early, the text would start with a blank.
 bool hasSecondColumnAt(QStringView line, int start)
 {
-    return line.size() > start && line.at(start - 1) == u' ' && ingredientIn(line.sliced(start)).has_value();
+    if (line.size() <= start || line.at(start - 1) != u' ')
+        return false;
+    const QStringView field = line.sliced(start);
+    return ingredientIn(field).has_value() && (field.size() <= textAt || field.at(textAt) != u' ');
 }
 
 // Where the second column of a run of ingredient lines starts; none for one column.
