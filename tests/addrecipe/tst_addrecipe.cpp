@@ -64,12 +64,13 @@ QList<QList<QVariant>> storedRows()
 
 } // namespace
 
-class TestAddRecipe : public QObject
+class TestAddRecipe : public fixture::ProgramTest
 {
     Q_OBJECT
+public:
+    TestAddRecipe() : ProgramTest(yastovnik::profile) {}
 
-    std::unique_ptr<fixture::ProgramFolder> m_folder;
-
+private:
     static void type(QWidget *window, const QString &name, const QString &calories, const QString &portions,
                      const QString &products, const QString &preparation)
     {
@@ -100,14 +101,9 @@ class TestAddRecipe : public QObject
         return window->findChild<shell::PictureBox *>(u"LoadImage"_s);
     }
 
+    void fillFolder() override { fixture::insertRecipe(ownRecipes, u"Моите Рецепти"_s, {u"Мусака"_s}); }
+
 private slots:
-    void initTestCase() { shell::setUpApplication(yastovnik::profile); }
-    void init()
-    {
-        m_folder = std::make_unique<fixture::ProgramFolder>();
-        fixture::insertRecipe(ownRecipes, u"Моите Рецепти"_s, {u"Мусака"_s});
-    }
-    void cleanup() { m_folder.reset(); }
 
     void hotSpotOpensTheWindowAndItsCloseButtonStartsTheMyRecipesProgram()
     {
@@ -180,8 +176,8 @@ private slots:
         fixture::ScriptedMessages messages;
         fixture::ScriptedDialogs dialogs;
         const QByteArray jpeg = fixture::jpegBytes(64, 48) + QByteArray("trailing bytes stay");
-        writeFile(m_folder->path(u"снимка.jpg"_s), jpeg);
-        dialogs.files.enqueue(m_folder->path(u"снимка.jpg"_s));
+        writeFile(folder().path(u"снимка.jpg"_s), jpeg);
+        dialogs.files.enqueue(folder().path(u"снимка.jpg"_s));
         yastovnik::TForm20 window;
 
         click(&window, u"AddPic"_s);
@@ -208,7 +204,7 @@ private slots:
         for (const QString &name : {u"NameDB"_s, u"KaloriiDB"_s, u"PorciiDB"_s})
             QVERIFY(window.findChild<QLineEdit *>(name)->text().isEmpty());
         QVERIFY(window.findChild<QPlainTextEdit *>(u"ProductsDB"_s)->toPlainText().isEmpty());
-        QCOMPARE(window.picturePath(), m_folder->path(u"снимка.jpg"_s));
+        QCOMPARE(window.picturePath(), folder().path(u"снимка.jpg"_s));
         QVERIFY(preview(&window)->isVisibleTo(&window));
         typeRecipe(&window, u"Леща"_s);
         click(&window, u"AddRec"_s);
@@ -233,13 +229,13 @@ private slots:
     {
         fixture::ScriptedMessages messages;
         fixture::ScriptedDialogs dialogs;
-        writeFile(m_folder->path(u"bitmap.jpg"_s), bitmapBytes());
-        dialogs.files.enqueue(m_folder->path(u"bitmap.jpg"_s));
+        writeFile(folder().path(u"bitmap.jpg"_s), bitmapBytes());
+        dialogs.files.enqueue(folder().path(u"bitmap.jpg"_s));
         yastovnik::TForm20 window;
         click(&window, u"AddPic"_s);
         const QString jpegError = u"JPEG error #%1"_s.arg(JERR_NO_SOI);
         QCOMPARE(messages.shown, (QList<Shown>{{Kind::Error, jpegError}}));
-        QCOMPARE(window.picturePath(), m_folder->path(u"bitmap.jpg"_s));
+        QCOMPARE(window.picturePath(), folder().path(u"bitmap.jpg"_s));
 
         typeRecipe(&window, u"Сарми"_s);
         click(&window, u"AddRec"_s);
@@ -270,7 +266,7 @@ private slots:
         QFETCH(bool, folderInItsPlace);
         fixture::ScriptedMessages messages;
         fixture::ScriptedDialogs dialogs;
-        const QString path = m_folder->path(u"снимка.jpg"_s);
+        const QString path = folder().path(u"снимка.jpg"_s);
         writeFile(path, fixture::jpegBytes());
         dialogs.files.enqueue(path);
         yastovnik::TForm20 window;
@@ -289,8 +285,8 @@ private slots:
         QCOMPARE(window.findChild<QLineEdit *>(u"NameDB"_s)->text(), u"Гювеч"_s);
 
         // Nothing is left half-done: with a picture that can be read again, the same recipe goes in.
-        writeFile(m_folder->path(u"друга.jpg"_s), fixture::jpegBytes());
-        dialogs.files.enqueue(m_folder->path(u"друга.jpg"_s));
+        writeFile(folder().path(u"друга.jpg"_s), fixture::jpegBytes());
+        dialogs.files.enqueue(folder().path(u"друга.jpg"_s));
         click(&window, u"AddPic"_s);
         click(&window, u"AddRec"_s);
         QCOMPARE(messages.shown.last(), (Shown{Kind::Plain, added}));

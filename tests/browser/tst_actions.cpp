@@ -35,12 +35,13 @@ const Shown exists{Kind::Warning, u"Рецепта с такова име веч
 
 } // namespace
 
-class TestActions : public QObject
+class TestActions : public fixture::ProgramTest
 {
     Q_OBJECT
+public:
+    TestActions() : ProgramTest(yastovnik::profile) {}
 
-    std::unique_ptr<fixture::ProgramFolder> m_folder;
-
+private:
     // Two breakfasts of the fast cuisine and one Hungarian recipe of the world cuisine.
     void writeRecipes()
     {
@@ -70,7 +71,7 @@ class TestActions : public QObject
 
     QVariant stored(const QString &table, const QString &column, const QString &name)
     {
-        return fixture::RawDb(m_folder->path(recipesFile()))
+        return fixture::RawDb(folder().path(recipesFile()))
             .value(u"SELECT %1 FROM %2 WHERE Name = ?"_s.arg(column, table), {name});
     }
 
@@ -86,14 +87,9 @@ class TestActions : public QObject
         button->click();
     }
 
+    void fillFolder() override { writeRecipes(); }
+
 private slots:
-    void initTestCase() { shell::setUpApplication(yastovnik::profile); }
-    void init()
-    {
-        m_folder = std::make_unique<fixture::ProgramFolder>();
-        writeRecipes();
-    }
-    void cleanup() { m_folder.reset(); }
 
     void amountDialogs_data()
     {
@@ -206,7 +202,7 @@ private slots:
         w->N3Click();
         w->N5Click();
         QVERIFY(!forms.byNumber(14)->isVisible() && !forms.byNumber(15)->isVisible());
-        QCOMPARE(fixture::RawDb(m_folder->path(favouritesFile())).value(u"SELECT count(*) FROM favorites"_s),
+        QCOMPARE(fixture::RawDb(folder().path(favouritesFile())).value(u"SELECT count(*) FROM favorites"_s),
                  0);
         QVERIFY(shown.shown.isEmpty());
 
@@ -262,7 +258,7 @@ private slots:
         pick(w, int(listed(w).indexOf(recipe)));
         action(w, u"N5"_s)->trigger();
         QCOMPARE(shown.shown, QList<Shown>{adds ? added : exists});
-        fixture::RawDb favouritesDb(m_folder->path(favouritesFile()));
+        fixture::RawDb favouritesDb(folder().path(favouritesFile()));
         QCOMPARE(favouritesDb.value(u"SELECT count(*) FROM favorites WHERE Name = ?"_s, {recipe}), 1);
         // The browser's recipe stays shown.
         QCOMPARE(shownText(w, u"NameDB"_s), recipe);
@@ -273,7 +269,7 @@ private slots:
         const QString table = form == 7 ? u"nationals"_s : u"kitchen"_s;
         const QString columns = u"Name, Products, Burn, Kalorii, Porcii, Kuhnia, Pictures"_s;
         QList<QVariant> source =
-            fixture::RawDb(m_folder->path(recipesFile()))
+            fixture::RawDb(folder().path(recipesFile()))
                 .rows(u"SELECT %1 FROM %2 WHERE Name = ?"_s.arg(columns, table), {recipe})
                 .first();
         for (int column : {3, 4}) { // NULL calories and portions arrive as empty texts
@@ -298,7 +294,7 @@ private slots:
         fixture::ScriptedMessages shown;
         yastovnik::Forms forms;
         browser::CuisineWindow *w = listedWindow(forms, 5);
-        fixture::RawDb favouritesDb(m_folder->path(favouritesFile()));
+        fixture::RawDb favouritesDb(folder().path(favouritesFile()));
         favouritesDb.exec(u"DELETE FROM favorites"_s);
         insertRecipes(favouritesFile(), u"favorites"_s, {recipe(u"Попара"_s, u"Любими"_s)});
         pick(w, 0);

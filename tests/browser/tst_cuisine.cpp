@@ -41,12 +41,13 @@ QImage cursorImage(const QCursor &cursor)
 
 } // namespace
 
-class TestCuisine : public QObject
+class TestCuisine : public fixture::ProgramTest
 {
     Q_OBJECT
+public:
+    TestCuisine() : ProgramTest(yastovnik::profile) {}
 
-    std::unique_ptr<fixture::ProgramFolder> m_folder;
-
+private:
     // Three recipes in "Бърза Кухня - Закуски": one with a picture, one without (NULL) and one
     // with an empty picture value.
     void writeBreakfasts()
@@ -64,9 +65,6 @@ class TestCuisine : public QObject
     }
 
 private slots:
-    void initTestCase() { shell::setUpApplication(yastovnik::profile); }
-    void init() { m_folder = std::make_unique<fixture::ProgramFolder>(); }
-    void cleanup() { m_folder.reset(); }
 
     // Every category of the catalogue lists exactly the rows whose Kuhnia is its value: not a
     // row with a trailing blank, another letter case, the artwork's wording or the other table.
@@ -449,7 +447,7 @@ private slots:
         browser::CuisineWindow *w = openFromMainMenu(forms, u"BurzaKuhnia"_s);
         clickSpot(w, u"Image1"_s);
         pick(w, 0);
-        const QString file = m_folder->path(recipesFile());
+        const QString file = folder().path(recipesFile());
         QVERIFY(QFile::rename(file, file + u".away"_s));
         clickSpot(w, u"Image1"_s);
         QCOMPARE(messages.shown.size(), 1);
@@ -472,7 +470,7 @@ private slots:
         yastovnik::Forms forms;
         browser::CuisineWindow *w = openFromMainMenu(forms, u"BurzaKuhnia"_s);
         clickSpot(w, u"Image1"_s);
-        fixture::RawDb(m_folder->path(recipesFile())).exec(u"DELETE FROM kitchen WHERE Name = 'Баница'"_s);
+        fixture::RawDb(folder().path(recipesFile())).exec(u"DELETE FROM kitchen WHERE Name = 'Баница'"_s);
         pick(w, 0);
         QCOMPARE(shownText(w, u"NameDB"_s), u"Баница"_s);
         QVERIFY(w->findChild<shell::PictureBox *>(u"LoadImage"_s)->picture().isEmpty());
@@ -515,11 +513,8 @@ private slots:
         QFETCH(QString, face);
         QFETCH(QColor, text);
         QFETCH(QColor, background);
-        if (!ini.isEmpty()) {
-            QFile file(m_folder->path(u"yastovnik.ini"_s));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(ini);
-        }
+        if (!ini.isEmpty())
+            folder().writeSettings(ini);
         yastovnik::Forms forms;
         browser::CuisineWindow *w = openFromMainMenu(forms, u"SezonnaKuhnia"_s);
         for (const QString &name :

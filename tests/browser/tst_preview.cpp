@@ -102,29 +102,18 @@ const print::ShownRecipe sample{u"Таратор"_s, u"120 ккал"_s, u"4"_s, 
 
 } // namespace
 
-class TestPreview : public QObject
+class TestPreview : public fixture::ProgramTest
 {
     Q_OBJECT
-
-    std::unique_ptr<fixture::ProgramFolder> m_folder;
-
-    void writeSettings(const QByteArray &ini)
-    {
-        QFile file(m_folder->path(u"yastovnik.ini"_s));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(ini);
-    }
-
-private slots:
-    void initTestCase()
+public:
+    TestPreview() : ProgramTest(yastovnik::profile)
     {
         // No print server here: printing must find no default printer. The printing test prints
         // for real.
         qputenv("CUPS_SERVER", QDir::temp().filePath(u"no-cups-server-here"_s).toLocal8Bit());
-        shell::setUpApplication(yastovnik::profile);
     }
-    void init() { m_folder = std::make_unique<fixture::ProgramFolder>(); }
-    void cleanup() { m_folder.reset(); }
+
+private slots:
 
     void printText_data()
     {
@@ -201,7 +190,7 @@ private slots:
         QFETCH(QString, background);
         QFETCH(QRect, text);
         QFETCH(bool, closeDeletes);
-        writeSettings("[Settings]\r\nFont=DejaVu Serif\r\nColorFont=255\r\nColor=65280\r\n");
+        folder().writeSettings("[Settings]\r\nFont=DejaVu Serif\r\nColorFont=255\r\nColor=65280\r\n");
         fixture::ScriptedMessages messages;
         print::PrintPreview preview(program == 0 ? yastovnik::profile.printPreview : otherPreview);
         preview.setText(print::printText(sample));
@@ -227,7 +216,7 @@ private slots:
         QCOMPARE(messages.shown, (QList<fixture::ScriptedMessages::Shown>{noPrinter, noPrinter}));
         QVERIFY(preview.isVisible());
         QCOMPARE(preview.scratchFile(), u"temp"_s);
-        const QByteArray rtf = readFile(m_folder->path(u"temp"_s));
+        const QByteArray rtf = readFile(folder().path(u"temp"_s));
         QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1251"));
         QVERIFY(rtf.contains("DejaVu Serif;"));
         QVERIFY(rtf.contains("\\red255\\green0\\blue0;"));
@@ -236,12 +225,12 @@ private slots:
 
         preview.findChild<QToolButton *>(closeButton)->click();
         QVERIFY(!preview.isVisible());
-        QCOMPARE(QFile::exists(m_folder->path(u"temp"_s)), !closeDeletes);
+        QCOMPARE(QFile::exists(folder().path(u"temp"_s)), !closeDeletes);
     }
 
     void unwritableScratchFileStopsThePrint()
     {
-        QVERIFY(QDir(m_folder->path()).mkdir(u"temp"_s));
+        QVERIFY(QDir(folder().path()).mkdir(u"temp"_s));
         fixture::ScriptedMessages messages;
         print::PrintPreview preview(yastovnik::profile.printPreview);
         preview.setText(print::printText(sample));
@@ -249,21 +238,21 @@ private slots:
         QTest::mouseClick(preview.findChild<shell::HotSpot *>(u"Image1"_s), Qt::LeftButton);
         QCOMPARE(messages.shown.size(), 1); // nothing printed: no word of the printer
         QVERIFY2(messages.shown.first().text.startsWith(
-                     u"Cannot create file \"%1\". "_s.arg(m_folder->path(u"temp"_s))),
+                     u"Cannot create file \"%1\". "_s.arg(folder().path(u"temp"_s))),
                  qPrintable(messages.shown.first().text));
         preview.BitBtn1Click(); // the folder is not a scratch file to delete
-        QVERIFY(QFileInfo(m_folder->path(u"temp"_s)).isDir());
+        QVERIFY(QFileInfo(folder().path(u"temp"_s)).isDir());
     }
 
     void closingBeforeAnyPrintDeletesNothing()
     {
-        QFile other(m_folder->path(u"temp"_s));
+        QFile other(folder().path(u"temp"_s));
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.close();
         print::PrintPreview preview(yastovnik::profile.printPreview);
         preview.show();
         preview.BitBtn1Click();
-        QVERIFY(QFile::exists(m_folder->path(u"temp"_s)));
+        QVERIFY(QFile::exists(folder().path(u"temp"_s)));
     }
 };
 

@@ -5,27 +5,71 @@
 #include "shell/artwidgets.h"
 #include "shell/dialogs.h"
 #include "shell/messages.h"
+#include "shell/programprofile.h"
 #include "shell/programs.h"
+#include "shell/runprogram.h"
 #include "shell/settingsfile.h"
-#include "text/inifile.h"
 
+#include <QFile>
 #include <QList>
 #include <QQueue>
 #include <QStringList>
 #include <QTest>
 
+#include <memory>
+
 namespace fixture {
 
-// A working folder with every store, where the program also keeps its settings file.
+// A working folder with every store, where the program of the profile also keeps its settings
+// file.
 class ProgramFolder final : public WorkFolder
 {
 public:
-    ProgramFolder()
+    explicit ProgramFolder(const shell::ProgramProfile &profile) : m_settings(path(profile.iniName))
     {
         createAllStores();
-        shell::setProgramSettingsPath(path(QStringLiteral("yastovnik.ini")));
+        shell::setProgramSettingsPath(m_settings);
     }
     ~ProgramFolder() { shell::setProgramSettingsPath({}); }
+
+    QString settingsFile() const { return m_settings; }
+    // Replaces the settings file with these bytes.
+    void writeSettings(const QByteArray &ini) const
+    {
+        QFile file(m_settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(ini), ini.size());
+    }
+
+private:
+    QString m_settings;
+};
+
+// The set-up that window tests share: the program's application set-up once, and a fresh program
+// folder around each test function. A test with rows of its own writes them in fillFolder.
+class ProgramTest : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ProgramTest(const shell::ProgramProfile &profile) : m_profile(profile) {}
+
+protected:
+    ProgramFolder &folder() const { return *m_folder; }
+    QString path(const QString &relative) const { return m_folder->path(relative); }
+    virtual void fillFolder() {}
+
+private slots:
+    void initTestCase() { shell::setUpApplication(m_profile); }
+    void init()
+    {
+        m_folder = std::make_unique<ProgramFolder>(m_profile);
+        fillFolder();
+    }
+    void cleanup() { m_folder.reset(); }
+
+private:
+    const shell::ProgramProfile &m_profile;
+    std::unique_ptr<ProgramFolder> m_folder;
 };
 
 // A click on the hot spot of that name, as the user's mouse would.

@@ -20,16 +20,14 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-class TestAboutAndReadMe : public QObject
+class TestAboutAndReadMe : public fixture::ProgramTest
 {
     Q_OBJECT
+public:
+    TestAboutAndReadMe() : ProgramTest(yastovnik::profile) {}
 
-    std::unique_ptr<fixture::ProgramFolder> m_folder;
-
+private:
 private slots:
-    void initTestCase() { shell::setUpApplication(yastovnik::profile); }
-    void init() { m_folder = std::make_unique<fixture::ProgramFolder>(); }
-    void cleanup() { m_folder.reset(); }
 
     void readMeText()
     {

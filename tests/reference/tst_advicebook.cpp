@@ -45,13 +45,14 @@ const QStringList captions{
 
 } // namespace
 
-class TestAdviceBook : public QObject
+class TestAdviceBook : public fixture::ProgramTest
 {
     Q_OBJECT
+public:
+    TestAdviceBook() : ProgramTest(yastovnik::profile) {}
 
-    std::unique_ptr<fixture::WorkFolder> m_folder;
-
-    QString advice(const QString &name) const { return m_folder->path(u"Favour Advice/"_s + name); }
+private:
+    QString advice(const QString &name) const { return folder().path(u"Favour Advice/"_s + name); }
     static QTextEdit *view(reference::AdviceBook &book, const QString &name)
     {
         return book.findChild<QTextEdit *>(name);
@@ -64,13 +65,6 @@ class TestAdviceBook : public QObject
     }
 
 private slots:
-    void initTestCase() { shell::setUpApplication(yastovnik::profile); }
-    void init()
-    {
-        m_folder = std::make_unique<fixture::WorkFolder>();
-        m_folder->createAllStores();
-    }
-    void cleanup() { m_folder.reset(); }
 
     void pagesAndFirstShowing()
     {
@@ -333,7 +327,7 @@ private slots:
             reference::AdviceBook book;
             QFAIL("created");
         } catch (const store::StoreError &e) {
-            QVERIFY2(e.message().contains(m_folder->path(file)), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(folder().path(file)), qPrintable(e.message()));
         }
     }
 };

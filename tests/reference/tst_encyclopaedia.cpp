@@ -37,11 +37,13 @@ QStringList items(const QListWidget *list)
 
 } // namespace
 
-class TestEncyclopaedia : public QObject
+class TestEncyclopaedia : public fixture::ProgramTest
 {
     Q_OBJECT
+public:
+    TestEncyclopaedia() : ProgramTest(yastovnik::profile) {}
 
-    std::unique_ptr<fixture::ProgramFolder> m_folder;
+private:
     QString m_file;
 
     void insert(const QString &table, const QList<Entry> &entries)
@@ -75,12 +77,9 @@ class TestEncyclopaedia : public QObject
         return window.findChild<QLabel *>(label)->text();
     }
 
-private slots:
-    void initTestCase() { shell::setUpApplication(yastovnik::profile); }
-    void init()
+    void fillFolder() override
     {
-        m_folder = std::make_unique<fixture::ProgramFolder>();
-        m_file = m_folder->path(u"Data/kitchen_enc.rec"_s);
+        m_file = folder().path(u"Data/kitchen_enc.rec"_s);
         // Stored out of order, with lower-case first letters where code order and the alphabet differ.
         insert(u"spice"_s,
                {{u"Чубрица"_s, u"Satureja hortensis"_s, fixture::jpegBytes(40, 30, Qt::darkGreen)},
@@ -91,7 +90,8 @@ private slots:
                            {u"бяла риба"_s, u"Sander lucioperca"_s, fixture::jpegBytes(50, 20, Qt::blue)},
                            {u"Атерина"_s, u"Atherina boyeri"_s}});
     }
-    void cleanup() { m_folder.reset(); }
+
+private slots:
 
     void firstShowing()
     {
@@ -228,10 +228,7 @@ private slots:
         QFETCH(QColor, background);
         QFETCH(QColor, text);
         QFETCH(QString, face);
-        QFile file(m_folder->path(u"yastovnik.ini"_s));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(ini);
-        file.close();
+        folder().writeSettings(ini);
         reference::Encyclopaedia window;
         window.show();
         for (const QString &name : {u"NameListBox"_s, u"LatinNameDB"_s, u"ExplanationDB"_s}) {

@@ -71,12 +71,13 @@ QString textOf(const QWidget *window, const QString &name)
 
 } // namespace
 
-class TestSearch : public QObject
+class TestSearch : public fixture::ProgramTest
 {
     Q_OBJECT
+public:
+    TestSearch() : ProgramTest(yastovnik::profile) {}
 
-    std::unique_ptr<fixture::ProgramFolder> m_folder;
-
+private:
     // Types the text into the search dialog and presses one of its two buttons.
     static void search(yastovnik::Forms &forms, const QString &button, const QString &text)
     {
@@ -89,14 +90,9 @@ class TestSearch : public QObject
     }
     static void closeWindow(QWidget *window) { window->findChild<QToolButton *>(u"BitBtn1"_s)->click(); }
 
+    void fillFolder() override { writeRecipes(); }
+
 private slots:
-    void initTestCase() { shell::setUpApplication(yastovnik::profile); }
-    void init()
-    {
-        m_folder = std::make_unique<fixture::ProgramFolder>();
-        writeRecipes();
-    }
-    void cleanup() { m_folder.reset(); }
 
     void hotSpotOpensTheDialogAndASearchTheResults()
     {
@@ -163,7 +159,7 @@ private slots:
             QCOMPARE(textOf(forms.Form18, u"Label1"_s), countLine);
             QCOMPARE(shown.texts(), messages);
         }
-        fixture::RawDb db(m_folder->path(recipes));
+        fixture::RawDb db(folder().path(recipes));
         QCOMPARE(db.value(u"SELECT count(*) FROM kitchen"_s).toInt(), 8);
         QCOMPARE(db.value(u"SELECT count(*) FROM nationals"_s).toInt(), 2);
     }
@@ -239,13 +235,13 @@ private slots:
         yastovnik::Forms forms;
         search(forms, u"obk"_s, u"ориз"_s);
         // Calories and portions changed after start-up, as the calories dialog writes them.
-        fixture::RawDb(m_folder->path(recipes))
+        fixture::RawDb(folder().path(recipes))
             .exec(u"UPDATE kitchen SET Kalorii = '500', Porcii = '2' WHERE rowid = 1"_s);
         select(forms.Form18, 0);
         QCOMPARE(textOf(forms.Form18, u"KaloriiDB"_s), u"500"_s);
         QCOMPARE(textOf(forms.Form18, u"PorciiDB"_s), u"2"_s);
         // The bar still counts the rows the table had at start-up.
-        fixture::insertRecipe(m_folder->path(recipes), u"kitchen"_s, {u"Нова"_s});
+        fixture::insertRecipe(folder().path(recipes), u"kitchen"_s, {u"Нова"_s});
         closeWindow(forms.Form18);
         search(forms, u"obk"_s, u"ориз"_s);
         QCOMPARE(forms.Form17->findChild<QProgressBar *>(u"ProgressBar"_s)->maximum(), 8);

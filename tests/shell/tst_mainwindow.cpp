@@ -20,16 +20,14 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-class TestMainWindow : public QObject
+class TestMainWindow : public fixture::ProgramTest
 {
     Q_OBJECT
+public:
+    TestMainWindow() : ProgramTest(yastovnik::profile) {}
 
-    std::unique_ptr<fixture::ProgramFolder> m_folder;
-
+private:
 private slots:
-    void initTestCase() { shell::setUpApplication(yastovnik::profile); }
-    void init() { m_folder = std::make_unique<fixture::ProgramFolder>(); }
-    void cleanup() { m_folder.reset(); }
 
     void mainWindowLayout()
     {
@@ -74,7 +72,7 @@ private slots:
             yastovnik::Forms forms;
             QFAIL("started");
         } catch (const store::StoreError &e) {
-            QVERIFY2(e.message().contains(m_folder->path(file)), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(folder().path(file)), qPrintable(e.message()));
         }
     }
 
