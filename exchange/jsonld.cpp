@@ -23,7 +23,7 @@ QList<QJsonValue> asList(const QJsonValue &value)
 {
     QList<QJsonValue> items;
     if (value.isArray()) {
-        for (const QJsonValue &item : value.toArray())
+        for (const QJsonValue item : value.toArray())
             items << item;
     } else if (!value.isUndefined() && !value.isNull()) {
         items << value;
@@ -58,7 +58,7 @@ QString yieldOf(const QJsonValue &value)
     const QList<QJsonValue> values = asList(value);
     QString first;
     for (const QJsonValue &item : values) {
-        const QString text = textOf(item);
+        QString text = textOf(item);
         if (first.isEmpty())
             first = text;
         if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); }))
@@ -77,7 +77,7 @@ void collectSteps(const QJsonValue &value, QList<Step> &steps, int depth)
         return;
     }
     if (value.isArray()) {
-        for (const QJsonValue &item : value.toArray())
+        for (const QJsonValue item : value.toArray())
             collectSteps(item, steps, depth + 1);
         return;
     }
@@ -143,7 +143,7 @@ void collectRecipes(const QJsonValue &value, const Origin &origin, QList<Recipe>
     if (depth > maxDepth)
         return;
     if (value.isArray()) {
-        for (const QJsonValue &item : value.toArray())
+        for (const QJsonValue item : value.toArray())
             collectRecipes(item, origin, recipes, depth + 1);
         return;
     }

@@ -35,8 +35,8 @@ QList<Recipe> readRecipeFile(const QString &path, std::optional<Charset> charset
 {
     const QByteArray bytes = text::readFile(path, recipeFileLimit + 1);
     if (bytes.size() > recipeFileLimit)
-        throw text::Error(text::texts::cannotOpenFile.arg(
-            QFileInfo(path).absoluteFilePath(), texts::fileTooLarge.arg(recipeFileLimit / (1024 * 1024))));
+        throw text::Error(text::texts::cannotOpenFile.arg(QFileInfo(path).absoluteFilePath(),
+                                                          texts::fileTooLarge.arg(recipeFileLimitMb)));
     const QString text = decodeText(bytes, charset);
     const Origin origin{path, 1, QFileInfo(path).absoluteDir()};
     QList<Recipe> recipes;

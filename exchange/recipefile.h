@@ -11,7 +11,8 @@
 namespace exchange {
 
 // The largest recipe file that an import reads.
-inline constexpr qsizetype recipeFileLimit = 64 * 1024 * 1024;
+inline constexpr qsizetype recipeFileLimitMb = 64;
+inline constexpr qsizetype recipeFileLimit = recipeFileLimitMb * 1024 * 1024;
 
 enum class Format { MealMaster, JsonLd };
 
