@@ -2,7 +2,7 @@
 #   format        rewrites every C++ file with the committed .clang-format
 #   format-check  fails on any file that format would change
 #   tidy          runs clang-tidy with the committed .clang-tidy over every file of the build
-set(checked_folders text store artwork shell print browser search addrecipe reference yastovnik myrecipes favourites tools tests bench)
+set(checked_folders text store exchange artwork shell print browser search addrecipe reference yastovnik myrecipes favourites tools tests bench)
 set(checked_globs)
 foreach(folder ${checked_folders})
   list(APPEND checked_globs ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.h)

@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QLabel>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace shell {
 
 namespace {
@@ -59,6 +61,34 @@ public:
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
 
+    QStringList openFiles(QWidget *parent, const QString &title, const QStringList &filters) override
+    {
+        QFileDialog dialog(parent, title);
+        dialog.setOption(QFileDialog::ReadOnly);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        dialog.setNameFilters(qtFilters(filters));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    }
+
+    QString saveFile(QWidget *parent, const QString &title, const QStringList &filters) override
+    {
+        QFileDialog dialog(parent, title);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        const QStringList shown = qtFilters(filters);
+        dialog.setNameFilters(shown);
+        // "MealMaster (*.mmf)": a name typed without an ending gets "mmf".
+        const auto suffixOf = [](const QString &filter) {
+            const qsizetype mask = filter.indexOf(u"*."_s);
+            return mask < 0 ? QString() : filter.mid(mask + 2).section(u' ', 0, 0).remove(u')');
+        };
+        dialog.setDefaultSuffix(suffixOf(shown.value(0)));
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, suffixOf](const QString &filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    }
+
     std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial) override
     {
         const QColor colour = QColorDialog::getColor(initial, parent);
@@ -76,6 +106,16 @@ namespace dialogs {
 QString openPicture(QWidget *parent, const QString &title, const QStringList &filters)
 {
     return current->openPicture(parent, title, filters);
+}
+
+QStringList openFiles(QWidget *parent, const QString &title, const QStringList &filters)
+{
+    return current->openFiles(parent, title, filters);
+}
+
+QString saveFile(QWidget *parent, const QString &title, const QStringList &filters)
+{
+    return current->saveFile(parent, title, filters);
 }
 
 std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial)

@@ -34,16 +34,21 @@ inline bool isShortText(QStringView column)
            column.compare(Porcii, Qt::CaseInsensitive) == 0;
 }
 
-// The text as the column keeps it: a short text column keeps its first fifty characters, never
-// splitting a character in two. What a duplicate test compares is what will be stored.
-inline QString storedText(QStringView column, const QString &text)
+// The text as a short text column keeps it: its first fifty characters, never half a character.
+inline QString cutShortText(const QString &text)
 {
-    if (!isShortText(column) || text.size() <= shortTextSize)
+    if (text.size() <= shortTextSize)
         return text;
     qsizetype cut = shortTextSize;
     if (text.at(cut - 1).isHighSurrogate())
         --cut;
     return text.left(cut);
+}
+
+// The text as the column keeps it. What a duplicate test compares is what will be stored.
+inline QString storedText(QStringView column, const QString &text)
+{
+    return isShortText(column) ? cutShortText(text) : text;
 }
 
 } // namespace store::names

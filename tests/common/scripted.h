@@ -121,8 +121,9 @@ public:
     }
 };
 
-// Answers file and colour choosers from queues (cancel when a queue is empty) and records the
-// colour each colour dialog opened with.
+// Answers file and colour choosers from queues (cancel when a queue is empty: `files` for a
+// picture or a file to save, `fileLists` for files to open) and records the colour each colour
+// dialog opened with.
 class ScriptedDialogs final : public shell::DialogService
 {
 public:
@@ -130,6 +131,7 @@ public:
     ~ScriptedDialogs() override { shell::dialogs::setService(nullptr); }
 
     QQueue<QString> files;
+    QQueue<QStringList> fileLists;
     QQueue<std::optional<QColor>> colours;
     QList<QColor> openedWith;
     QStringList fileTitles;
@@ -140,6 +142,16 @@ public:
         fileTitles << title;
         fileFilters << filters;
         return files.isEmpty() ? QString() : files.dequeue();
+    }
+    QStringList openFiles(QWidget *, const QString &title, const QStringList &filters) override
+    {
+        fileTitles << title;
+        fileFilters << filters;
+        return fileLists.isEmpty() ? QStringList() : fileLists.dequeue();
+    }
+    QString saveFile(QWidget *parent, const QString &title, const QStringList &filters) override
+    {
+        return openPicture(parent, title, filters);
     }
     std::optional<QColor> chooseColour(QWidget *, const QColor &initial) override
     {
