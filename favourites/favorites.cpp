@@ -7,7 +7,6 @@
 #include "texts.h"
 
 #include "artwork/favourites.h"
-#include "shell/recipelist.h"
 #include "print/printpreview.h"
 #include "print/printtext.h"
 #include "shell/appearance.h"
@@ -18,6 +17,7 @@
 #include "shell/guard.h"
 #include "shell/picturebox.h"
 #include "shell/picturefield.h"
+#include "shell/recipelist.h"
 #include "store/names.h"
 
 #include <QApplication>

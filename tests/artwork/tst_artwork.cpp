@@ -1,7 +1,7 @@
 #include "artwork/artwork.h"
 #include "artwork/favourites.h"
-#include "artwork/recipeactions.h"
 #include "artwork/kept.h"
+#include "artwork/recipeactions.h"
 
 #include <QDir>
 #include <QFile>
