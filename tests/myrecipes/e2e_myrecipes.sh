@@ -7,6 +7,7 @@
 set -uo pipefail
 bin=$1
 e2e=$(cd "$(dirname "$0")/../e2e" && pwd)
+# shellcheck source=tests/e2e/lib.sh
 . "$e2e/lib.sh"
 new_work "$bin"
 own="Data/kitchen_goshtavnik.rec"
@@ -15,8 +16,8 @@ q "INSERT INTO \"Моите Рецепти\" (Name, Products, Burn, Kalorii, Por
    ('Яхния', 'месо', 'Задушете.', '400', '4'), ('Боб', 'боб', 'Варете.', '250', '6'),
    ('Леща', 'леща', 'Варете.', '200', '4')"
 
-# answer_box KEY: presses KEY (Return: the default answer) on the message box now on screen,
-# titled like the program and so told from its main window by its id, then waits for it to go.
+# answer_box: Return (the default answer) on the message box now on screen, titled like the
+# program and so told from its main window by its id, then waits for that box to go.
 answer_box() {
   local box=""
   for _ in $(seq 100); do
@@ -26,7 +27,7 @@ answer_box() {
   done
   [ -n "$box" ] || fail "no message box"
   sleep 0.2
-  xdotool key "${1:-Return}"
+  xdotool key Return
   for _ in $(seq 50); do
     xdotool search --onlyvisible --name '^Гощавник$' 2>/dev/null | grep -qx "$box" || return 0
     sleep 0.1
@@ -54,7 +55,7 @@ main=$(wait_window 'Гощавник') || fail "the hot spot did not start the m
 app=$(xdotool getwindowpid "$main") || fail "no process for the my-recipes window"
 pids+=("$app")
 geometry "$main"
-[ "$WIDTH" = 879 ] && [ "$HEIGHT" = 553 ] || fail "main window is ${WIDTH}x$HEIGHT"
+[ "${WIDTH}x$HEIGHT" = 879x553 ] || fail "main window is ${WIDTH}x$HEIGHT"
 xprop -id "$main" _MOTIF_WM_HINTS | grep -q '= 0x2, 0x[0-9a-f]*, 0x0,' || fail "the main window has a frame"
 
 # Fill: Боб, Леща, Яхния in Bulgarian order. Pick Леща and rename it in the change dialog.
@@ -63,7 +64,7 @@ pick 1
 menu_item 1
 dialog=$(wait_window 'Промени Рецептата') || fail "no change dialog"
 geometry "$dialog"
-[ "$WIDTH" = 449 ] && [ "$HEIGHT" = 570 ] || fail "change dialog is ${WIDTH}x$HEIGHT"
+[ "${WIDTH}x$HEIGHT" = 449x570 ] || fail "change dialog is ${WIDTH}x$HEIGHT"
 click "$dialog" 130 62
 xdotool key ctrl+a
 xdotool type --delay 30 'Red lentils'
@@ -89,7 +90,7 @@ answer_box # "Рецаптата е изтрита успешно!!!"
 # Print the renamed recipe, listed after Яхния in Bulgarian order; the scratch file stays after
 # the preview closes.
 outdir=$("$e2e/printer" outdir)
-before=$(ls "$outdir"/*.pdf 2>/dev/null | wc -l)
+touch "$work/before-print"
 pick 1
 menu_item 4
 preview=$(wait_window 'Преглед и Отпечатване') || fail "no print preview"
@@ -97,7 +98,8 @@ click "$preview" 536 38
 if lpstat -d 2>/dev/null | grep -q 'destination: PDF$'; then
   pdf=""
   for _ in $(seq 150); do
-    [ "$(ls "$outdir"/*.pdf 2>/dev/null | wc -l)" -gt "$before" ] && pdf=$(ls -t "$outdir"/*.pdf | head -1) && break
+    pdf=$(find "$outdir" -maxdepth 1 -name '*.pdf' -newer "$work/before-print" 2>/dev/null | head -1)
+    [ -n "$pdf" ] && break
     sleep 0.2
   done
   [ -n "$pdf" ] || fail "no PDF from the print"
@@ -127,7 +129,7 @@ kill -0 "$app" 2>/dev/null && fail "the program still runs after its close butto
 rm "$own"
 "$bin/goshtavnik" 2>"$work/stderr" &
 app=$!
-pids+=($app)
+pids+=("$app")
 for _ in $(seq 100); do grep -q "kitchen_goshtavnik.rec" "$work/stderr" && break; sleep 0.1; done
 grep -q "$work/$own" "$work/stderr" || fail "no message naming $own: $(cat "$work/stderr")"
 sleep 0.5
