@@ -49,7 +49,7 @@ struct PrintPreviewLayout
 struct ProgramProfile
 {
     QString displayName; // on the taskbar, on message boxes, and in the settings file
-    artwork::Program icon = artwork::Program::Yastovnik;
+    artwork::Program icon{};
     QString version; // written to the settings file
     QString iniName; // the settings file, beside the executable
     SettingsDialogLayout settingsDialog;

@@ -3,6 +3,7 @@
 # picture chosen in the file dialog, the entries typed, and the row as the file holds it.
 set -uo pipefail
 bin=$1
+# shellcheck source=tests/e2e/lib.sh
 . "$(dirname "$0")/../e2e/lib.sh"
 new_work "$bin"
 own="Data/kitchen_goshtavnik.rec"
@@ -10,12 +11,12 @@ sqlite3 Data/kitchen_recepies.rec \
   "SELECT writefile('picture.jpg', Pictures) FROM kitchen WHERE Pictures IS NOT NULL LIMIT 1" >/dev/null
 
 "$bin/yastovnik" 2>"$work/stderr" &
-pids+=($!)
+pids+=("$!")
 main=$(wait_window 'Ястовник') || fail "no main window"
 click "$main" 400 244
 window=$(wait_window 'Ястовник - Добавяне на рецепта') || fail "no add-recipe window"
 geometry "$window"
-[ "$WIDTH" = 893 ] && [ "$HEIGHT" = 571 ] || fail "add-recipe window is ${WIDTH}x$HEIGHT"
+[ "${WIDTH}x$HEIGHT" = 893x571 ] || fail "add-recipe window is ${WIDTH}x$HEIGHT"
 
 click "$window" 576 42
 wait_window 'Избери картинка' >/dev/null || fail "no picture dialog"

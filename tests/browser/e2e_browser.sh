@@ -6,6 +6,7 @@
 # it removes the scratch file.
 set -uo pipefail
 bin=$1
+# shellcheck source=tests/e2e/lib.sh
 . "$(dirname "$0")/../e2e/lib.sh"
 new_work "$bin"
 q() { sqlite3 "$@"; }
@@ -25,7 +26,7 @@ answer_box() {
 }
 
 "$bin/yastovnik" 2>"$work/stderr" &
-pids+=($!)
+pids+=("$!")
 main=$(wait_window 'Ястовник') || fail "no main window"
 
 # Hot spot of the main window (client x y), cuisine title, and where a designed place is given.
@@ -33,7 +34,7 @@ while IFS='|' read -r x y title place; do
   click "$main" "$x" "$y"
   cuisine=$(wait_window "Ястовник - $title") || fail "no window for $title"
   geometry "$cuisine"
-  [ "$WIDTH" = 880 ] && [ "$HEIGHT" = 554 ] || fail "$title is ${WIDTH}x$HEIGHT"
+  [ "${WIDTH}x$HEIGHT" = 880x554 ] || fail "$title is ${WIDTH}x$HEIGHT"
   [ -z "$place" ] || [ "$X,$Y" = "$place" ] || fail "$title at $X,$Y, not $place"
   xdotool search --onlyvisible --name '^Ястовник$' >/dev/null 2>&1 && fail "the main window stayed with $title"
   click "$cuisine" 865 9
@@ -71,7 +72,7 @@ menu_item() { # DOWNS: opens the list's menu and chooses the item that many step
 menu_item 1
 dialog=$(wait_window 'Дабави Калории') || fail "no calories dialog"
 geometry "$dialog"
-[ "$WIDTH" = 285 ] && [ "$HEIGHT" = 121 ] || fail "calories dialog is ${WIDTH}x$HEIGHT"
+[ "${WIDTH}x$HEIGHT" = 285x121 ] || fail "calories dialog is ${WIDTH}x$HEIGHT"
 click "$dialog" 140 49
 xdotool key ctrl+a
 xdotool type --delay 40 '777 kcal'
@@ -92,7 +93,7 @@ name=$(q Data/kitchen_recepies.rec "SELECT Name FROM kitchen WHERE Kalorii = '77
 menu_item 5
 preview=$(wait_window 'Преглед и Отпечатване') || fail "no print preview"
 geometry "$preview"
-[ "$WIDTH" = 636 ] && [ "$HEIGHT" = 575 ] || fail "print preview is ${WIDTH}x$HEIGHT"
+[ "${WIDTH}x$HEIGHT" = 636x575 ] || fail "print preview is ${WIDTH}x$HEIGHT"
 click "$preview" 536 38
 sleep 1
 [ -f temp ] || fail "no scratch file after printing"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for the real-display tests: a working folder with the demo base, waiting for windows,
 # reading their geometry, clicking at client coordinates.
 
@@ -6,13 +7,20 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -n "${DISPLAY:-}" ] || { echo "SKIP: no X display (run under xvfb-run)"; exit 77; }
 command -v xdotool >/dev/null || { echo "SKIP: xdotool is missing"; exit 77; }
 
+# Ends the programs a test started and removes its working folder.
+end_work() {
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  rm -rf "$work"
+}
+
 # new_work BIN: a fresh working folder with the demo base; cleaned up at exit.
 new_work() {
   work=$(mktemp -d)
   pids=()
-  trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+  trap end_work EXIT
   "$1/cookbook-data" "$work" >/dev/null || fail "cannot write the demo base"
-  cd "$work"
+  cd "$work" || fail "cannot enter $work"
 }
 
 # wait_window NAME: the id of the visible window with exactly that title.

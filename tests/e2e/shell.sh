@@ -3,20 +3,21 @@
 # minimising to the tray and back, closing, and a start with a database file missing.
 set -uo pipefail
 bin=$1
+# shellcheck source=tests/e2e/lib.sh
 . "$(dirname "$0")/lib.sh"
 new_work "$bin"
 
 command -v trayer >/dev/null || fail "trayer is missing"
 trayer --edge top --align right --widthtype request --height 24 --SetDockType false --expand false &
-pids+=($!)
+pids+=("$!")
 sleep 0.5
 
 "$bin/yastovnik" 2>"$work/stderr" &
 app=$!
-pids+=($app)
+pids+=("$app")
 main=$(wait_window 'Ястовник') || fail "no main window"
 geometry "$main"
-[ "$WIDTH" = 633 ] && [ "$HEIGHT" = 543 ] || fail "main window is ${WIDTH}x$HEIGHT"
+[ "${WIDTH}x$HEIGHT" = 633x543 ] || fail "main window is ${WIDTH}x$HEIGHT"
 xprop -id "$main" _MOTIF_WM_HINTS | grep -q '= 0x2, 0x[0-9a-f]*, 0x0,' || fail "the main window has a frame"
 
 # Dragging the title strip moves the window by as much as the pointer moved.
@@ -25,13 +26,13 @@ xdotool mousemove $((X + 100)) $((Y + 10)) sleep 0.1 mousedown 1 sleep 0.1 \
   mousemove $((X + 120)) $((Y + 30)) sleep 0.1 mousemove $((X + 160)) $((Y + 60)) sleep 0.1 mouseup 1
 sleep 0.5
 geometry "$main"
-[ "$X" = $((x0 + 60)) ] && [ "$Y" = $((y0 + 50)) ] || fail "drag moved the window from $x0,$y0 to $X,$Y"
+[ "$X,$Y" = "$((x0 + 60)),$((y0 + 50))" ] || fail "drag moved the window from $x0,$y0 to $X,$Y"
 
 # The settings hot spot opens the settings dialog; its close button hides it.
 click "$main" 420 158
 settings=$(wait_window 'Настройки') || fail "no settings dialog"
 geometry "$settings"
-[ "$WIDTH" = 285 ] && [ "$HEIGHT" = 356 ] || fail "settings dialog is ${WIDTH}x$HEIGHT"
+[ "${WIDTH}x$HEIGHT" = 285x356 ] || fail "settings dialog is ${WIDTH}x$HEIGHT"
 click "$settings" 273 10
 wait_gone 'Настройки' || fail "the settings dialog did not close"
 
@@ -59,7 +60,7 @@ missing="Favour Advice/dpm.fad"
 rm "$missing"
 "$bin/yastovnik" 2>"$work/stderr" &
 app=$!
-pids+=($app)
+pids+=("$app")
 for _ in $(seq 100); do grep -q "dpm.fad" "$work/stderr" && break; sleep 0.1; done
 grep -q "$work/$missing" "$work/stderr" || fail "no message naming $missing: $(cat "$work/stderr")"
 sleep 0.5
@@ -69,6 +70,7 @@ for id in $(xdotool search --onlyvisible --name '^Ястовник$' 2>/dev/null
 done
 xdotool key Return
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-wait "$app"
-[ $? -ne 0 ] || fail "the program ended with success"
+if wait "$app"; then
+  fail "the program ended with success"
+fi
 echo "PASS"

@@ -4,18 +4,19 @@
 # table, and closing both windows.
 set -uo pipefail
 bin=$1
+# shellcheck source=tests/e2e/lib.sh
 . "$(dirname "$0")/../e2e/lib.sh"
 new_work "$bin"
 counts() { sqlite3 Data/kitchen_recepies.rec "SELECT count(*) FROM kitchen; SELECT count(*) FROM nationals"; }
 before=$(counts)
 
 "$bin/yastovnik" 2>"$work/stderr" &
-pids+=($!)
+pids+=("$!")
 main=$(wait_window 'Ястовник') || fail "no main window"
 click "$main" 396 78
 dialog=$(wait_window 'Търсене на рецепта') || fail "no search dialog"
 geometry "$dialog"
-[ "$WIDTH" = 393 ] && [ "$HEIGHT" = 159 ] || fail "search dialog is ${WIDTH}x$HEIGHT"
+[ "${WIDTH}x$HEIGHT" = 393x159 ] || fail "search dialog is ${WIDTH}x$HEIGHT"
 
 # Typed text stays ASCII: xdotool remaps keys for other letters, and the first ones can get lost.
 sleep 0.5
@@ -24,8 +25,8 @@ xdotool type --delay 40 '%'
 click "$dialog" 96 123
 results=$(wait_window 'Ястовник - Търсене в Обща Кухня') || fail "no results window"
 geometry "$results"
-[ "$WIDTH" = 915 ] && [ "$HEIGHT" = 525 ] || fail "results window is ${WIDTH}x$HEIGHT"
-[ "$X" = 53 ] && [ "$Y" = 115 ] || fail "results window at $X,$Y"
+[ "${WIDTH}x$HEIGHT" = 915x525 ] || fail "results window is ${WIDTH}x$HEIGHT"
+[ "$X,$Y" = 53,115 ] || fail "results window at $X,$Y"
 
 click "$results" 100 65
 xdotool key ctrl+a

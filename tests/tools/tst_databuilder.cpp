@@ -36,7 +36,8 @@ QStringList filesUnder(const QString &dir)
 void verifyPicture(const QVariant &value)
 {
     const QByteArray bytes = value.toByteArray();
-    QVERIFY2(bytes.size() >= minPicture && bytes.size() <= maxPicture, QByteArray::number(bytes.size()));
+    QVERIFY2(bytes.size() >= minPicture && bytes.size() <= maxPicture,
+             QByteArray::number(bytes.size()).constData());
     const JpegHeader header = readJpegHeader(bytes);
     QVERIFY(header.width >= 320 && header.width <= 400);
     QVERIFY(header.height >= 240 && header.height <= 300);
