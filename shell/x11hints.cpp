@@ -22,14 +22,14 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
     const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name), nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
 {
     const std::unique_ptr<xcb_get_geometry_reply_t, FreeReply> reply(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    return reply ? reply->root : XCB_WINDOW_NONE;
+    return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 } // namespace
