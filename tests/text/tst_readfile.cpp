@@ -51,7 +51,8 @@ private slots:
             QFAIL("read");
         } catch (const text::Error &e) {
             const QString start = u"Cannot open file \"%1\". "_s.arg(path);
-            QVERIFY2(e.message().startsWith(start) && e.message().size() > start.size(), qPrintable(e.message()));
+            QVERIFY2(e.message().startsWith(start) && e.message().size() > start.size(),
+                     qPrintable(e.message()));
             if (!reason.isEmpty())
                 QCOMPARE(e.message(), start + reason);
         }
