@@ -84,25 +84,3 @@ Field *addReadOnlyField(const QString &objectName, const QRect &rect, QWidget *p
 }
 
 } // namespace shell
-
-namespace shell {
-
-// A data-bound field that shows its column and cannot be typed into: a flat one-line edit, or a
-// frameless memo with a vertical scroll bar.
-template <typename Field>
-Field *addReadOnlyField(const QString &objectName, const QRect &rect, QWidget *parent)
-{
-    auto *field = new Field(parent);
-    field->setObjectName(objectName);
-    field->setGeometry(rect);
-    field->setReadOnly(true);
-    if constexpr (std::is_base_of_v<QLineEdit, Field>) {
-        field->setFrame(false);
-    } else {
-        field->setFrameShape(QFrame::NoFrame);
-        field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    }
-    return field;
-}
-
-} // namespace shell
