@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/dbcontrols.h"
+#include "shell/recipelist.h"
 #include "shell/window.h"
 #include "store/connection.h"
 #include "store/datasource.h"
@@ -12,9 +13,6 @@
 class QLabel;
 class QMenu;
 
-namespace browser {
-class RecipeList;
-}
 namespace shell {
 class PictureBox;
 }

@@ -198,7 +198,8 @@ private slots:
         const QString path = m_folder->path(recipesFile);
         if (damage == u"folder"_s || damage == u"fifo"_s) {
             QVERIFY(QFile::remove(path));
-            QVERIFY(damage == u"folder"_s ? QDir().mkdir(path) : mkfifo(QFile::encodeName(path), 0600) == 0);
+            QVERIFY(damage == u"folder"_s ? QDir().mkdir(path)
+                                          : mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         } else if (damage == u"page"_s) {
             for (int i = 0; i < 40; ++i)
                 addKitchen({u"Рецепта %1"_s.arg(i), QString(2000, u'п')});
