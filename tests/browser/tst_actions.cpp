@@ -350,7 +350,7 @@ private slots:
         action(w, u"N5"_s)->trigger();
         action(w, u"N5"_s)->trigger();
         QCOMPARE(shown.shown, (QList<Shown>{added, exists}));
-        QCOMPARE(fixture::RawDb(m_folder->path(favouritesFile())).rows(u"SELECT Name FROM favorites"_s),
+        QCOMPARE(fixture::RawDb(path(favouritesFile())).rows(u"SELECT Name FROM favorites"_s),
                  QList<QList<QVariant>>{{sixty.left(50)}});
     }
 
@@ -362,7 +362,7 @@ private slots:
         yastovnik::Forms forms;
         browser::CuisineWindow *w = listedWindow(forms, 5);
         pick(w, 0);
-        fixture::RawDb other(m_folder->path(favouritesFile()));
+        fixture::RawDb other(path(favouritesFile()));
         other.exec(u"BEGIN EXCLUSIVE"_s);
         struct PaintCounter final : QObject
         {

@@ -182,7 +182,7 @@ private slots:
         QFETCH(QString, reason);
         const QString path = advice(u"mkt.txt"_s);
         if (kind == u"fifo"_s)
-            QCOMPARE(mkfifo(QFile::encodeName(path), 0600), 0);
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         else if (kind == u"folder"_s)
             QVERIFY(QDir().mkdir(path));
         else
