@@ -6,8 +6,8 @@
 #include "timing.h"
 
 #include "browser/cuisinewindow.h"
-#include "browser/recipelist.h"
 #include "shell/artwidgets.h"
+#include "shell/recipelist.h"
 #include "shell/runprogram.h"
 #include "shell/settingsfile.h"
 #include "text/inifile.h"
@@ -84,7 +84,7 @@ void report(const char *how, const QString &what, int count, double browser, dou
 // Picks recipes with pictures one after another, each shown with its picture decoded and painted.
 double pickWithPicture(browser::CuisineWindow *window)
 {
-    auto *list = window->findChild<browser::RecipeList *>(u"NameListBox"_s);
+    auto *list = window->findChild<shell::RecipeList *>(u"NameListBox"_s);
     auto *picture = window->findChild<QWidget *>(u"LoadImage"_s);
     QList<int> withPicture;
     for (int row = 0; row < list->count() && withPicture.size() < 16; ++row) {
