@@ -96,7 +96,9 @@ private slots:
             exchange::importRecipes(connection, table, {recipe(u"Добра"_s), recipe(u"Лоша"_s)});
             QFAIL("no error");
         } catch (const text::Error &e) {
-            QCOMPARE(e.message(), u"refused by a rule"_s);
+            // The store's words, naming the file.
+            QVERIFY(e.message().contains(u"refused by a rule"_s));
+            QVERIFY(e.message().contains(connection.path()));
         }
         QCOMPARE(rowsOf(m_file).size(), 1);
         // The connection is usable again: the failed transaction is gone.

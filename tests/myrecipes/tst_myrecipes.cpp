@@ -549,9 +549,10 @@ private slots:
         fixture::RawDb(ownFile).exec(u"DELETE FROM \"Моите Рецепти\" WHERE ID = ?"_s, {id});
         typeInto(forms->Form4, u"KaloriiDB"_s, u"5"_s);
         fixture::clickSpot(forms->Form4, u"Image2"_s);
-        QCOMPARE(messages.shown,
-                 (QList<Shown>{{Kind::Error, u"Row cannot be located for updating. Some values may "
-                                             u"have been changed since it was last read."_s}}));
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown.at(0).kind, Kind::Error);
+        QVERIFY(messages.shown.at(0).text.startsWith(u"Row cannot be located for updating in '"_s));
+        QVERIFY(messages.shown.at(0).text.contains(u"kitchen_goshtavnik.rec"_s));
         QVERIFY(forms->Form4->isVisible());
         QCOMPARE(list(forms->Form1)->currentRow(), 0);
 
