@@ -34,6 +34,20 @@ wait_window() {
   return 1
 }
 
+# wait_sized NAME WxH: the id of a visible window with that title and size (the program's
+# windows all bear its name, so the size tells them apart).
+wait_sized() {
+  local id
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+      geometry "$id"
+      [ "${WIDTH}x$HEIGHT" = "$2" ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
 # wait_gone NAME: no visible window with that title any more.
 wait_gone() {
   for _ in $(seq 100); do

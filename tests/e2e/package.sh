@@ -101,7 +101,7 @@ grep -qx "StartupWMClass=$wm_class" "$root/usr/share/applications/yastovnik.desk
 # A favourite: the first fast-cuisine breakfast, through the list's pop-up menu.
 [ "$(favourites "$home")" = 0 ] || fail "the demo base has favourites"
 click "$main" 70 502
-cuisine=$(wait_window 'Ястовник - Бърза Кухня') || fail "no fast-cuisine window"
+cuisine=$(wait_sized 'Ястовник' 880x554) || fail "no fast-cuisine window"
 click "$cuisine" 80 413
 click "$cuisine" 100 40
 geometry "$cuisine"

@@ -48,14 +48,14 @@ geometry "$obichalnik"
 xprop -id "$obichalnik" _MOTIF_WM_HINTS | grep -q '= 0x2, 0x[0-9a-f]*, 0x0,' || fail "the favourites window has a frame"
 
 on "$main" 124 502
-fast=$(wait_window 'Ястовник - Бърза Кухня') || fail "no fast-cuisine window"
+fast=$(wait_sized 'Ястовник' 880x554) || fail "no fast-cuisine window"
 click "$fast" 88 413
 # add_favourite ROW: the cookbook adds the breakfast in that list row to the favourites.
 add_favourite() {
   on "$fast" 100 $((38 + 13 * $1))
   geometry "$fast"
   xdotool mousemove $((X + 100)) $((Y + 38 + 13 * $1)) sleep 0.1 click 3 sleep 0.4 key Down Down Down Return
-  answer 'Ястовник' # "Рецептата е добавена успешно !!!"
+  answer 'Ястовник' "$fast" # "Рецептата е добавена успешно !!!"
 }
 add_favourite 0
 add_favourite 1
