@@ -46,7 +46,7 @@ Pictures paintPictures(const Content &content, picture::SizeRange recipeSize)
     const QList<QByteArray> all = renderPictures(jobs);
     qsizetype at = 0;
     const auto take = [&](qsizetype count) {
-        const QList<QByteArray> part = all.mid(at, count);
+        QList<QByteArray> part = all.mid(at, count);
         at += count;
         return part;
     };
